@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/ui/Widget.h"
+
+namespace scrap {
+
+NAMED_ENUM(CanvasSpace, Screen, World);
+
+/// The root of a tree of widgets. A screen canvas covers the window and is at least 540 x 960 units large.
+/// A world canvas lies in its object's XY plane, is read from -Z, and takes its size from its `Rect`.
+/// Below either, positions are in canvas units.
+class Canvas : public Widget {
+public:
+    static void Describe(Fields<Canvas>& fields);
+
+    static inline const Vector2 referenceSize{540, 960};
+    /// Pixels to a unit of the screen canvases.
+    static float ScreenScale();
+    /// The window in units of the screen canvases.
+    static Vector2 ScreenSize();
+
+    bool IsOnScreen() const { return space == CanvasSpace::Screen; }
+    int Order() const { return order; }
+    float Unit() const { return unit; }
+    bool FacesCamera() const { return faceCamera; }
+    bool IsHiddenByWorld() const { return depthTest; }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    CanvasSpace space = CanvasSpace::Screen;
+    /// A higher one is drawn later and pressed first.
+    int order = 0;
+    /// In the world: metres to a unit, whether it turns to the camera, and whether things in front hide it.
+    float unit = 0.02f;
+    bool faceCamera = true;
+    bool depthTest = false;
+};
+
+}  // namespace scrap

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/ui/Widget.h"
+
+namespace scrap {
+
+/// Fades all widgets on and below its object, and switches their input. Alpha never affects input.
+/// A disabled group has no effect.
+class CanvasGroup : public Widget {
+public:
+    static void Describe(Fields<CanvasGroup>& fields);
+
+    float Alpha() const { return alpha; }
+    void SetAlpha(float value) { alpha = Clamp01(value); }
+    /// Whether its controls react.
+    bool IsInteractable() const { return interactable; }
+    void SetInteractable(bool value) { interactable = value; }
+    /// Whether presses stop at its widgets or pass through them.
+    bool BlocksRays() const { return blocksRays; }
+    void SetBlocksRays(bool value) { blocksRays = value; }
+    /// Sets both of the above.
+    void SetInput(bool value) { interactable = blocksRays = value; }
+    bool IgnoresParents() const { return ignoreParents; }
+    void SetIgnoreParents(bool value) { ignoreParents = value; }
+
+    /// The group is the target, apart from its object.
+    Tween TweenAlpha(float end, float duration);
+    void KillTweens() { Tweens::Kill(*this); }
+    void CompleteTweens() { Tweens::Complete(*this); }
+
+protected:
+    void Validate() override;
+
+private:
+    float alpha = 1;
+    bool interactable = true;
+    bool blocksRays = true;
+    bool ignoreParents = false;
+    /// Content's short way to say alpha 0 and no input.
+    bool hidden = false;
+};
+
+/// What the groups above a widget add up to.
+struct GroupState {
+    float alpha = 1;
+    bool interactable = true;
+    bool blocksRays = true;
+
+    static GroupState Of(const Object& object);
+    /// The state below `group`, which may be null.
+    GroupState Through(const CanvasGroup* group) const;
+};
+
+}  // namespace scrap
