@@ -230,6 +230,8 @@ private:
     bool activeSelf = true;
     bool active = false;
     bool doomed = false;
+    /// Told of its end; it cannot become active again.
+    bool retired = false;
     bool hasWatchers = false;
 };
 

@@ -26,8 +26,8 @@ namespace Assets {
 
 /// Loads on first use. Throws `DataError`.
 Asset& Load(const std::string& name);
-/// An asset without a name, kept for the run.
-Asset& Create(const Json& json);
+/// An asset without a name, kept while `owner` lives, or else for the run.
+Asset& Create(const Json& json, const Tracked* owner = nullptr);
 
 /// Throws when the asset is of another type.
 template <class T>

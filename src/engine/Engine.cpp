@@ -1,0 +1,50 @@
+#include "engine/Engine.h"
+
+#include "engine/core/Random.h"
+#include "engine/core/RunLocal.h"
+#include "engine/scene/Lifecycle.h"
+#include "engine/scene/Scene.h"
+#include "engine/serial/Content.h"
+
+namespace scrap {
+
+Engine::Engine(const Settings& settings) {
+    for (const std::string& root : settings.contentRoots) Content::AddRoot(root);
+    Random() = RandomStream(settings.seed);
+}
+
+Engine::~Engine() {
+    Scenes::ShutDown();
+    EndRun();
+}
+
+void Engine::Step(float realSeconds) {
+    Time::Advance(realSeconds);
+    Scenes::CarryOutRequests();
+    Lifecycle::StartPending();
+
+    // Input.
+
+    // Fixed physics steps and their contacts.
+    while (Time::NextFixedStep()) {
+        Lifecycle::Run(Lifecycle::FixedUpdate);
+    }
+
+    Lifecycle::Run(Lifecycle::Update);
+    Tweens::Update();
+    Routines::Update();
+
+    // Animation and its events.
+
+    Lifecycle::Run(Lifecycle::LateUpdate);
+
+    // Camera.
+
+    // Visibility.
+
+    Lifecycle::DestroyPending();
+
+    // Store commit.
+}
+
+}  // namespace scrap

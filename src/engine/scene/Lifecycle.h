@@ -1,0 +1,41 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/Component.h"
+
+namespace scrap {
+
+/// Calls the components' hooks in the promised order. Internal to the engine.
+class Lifecycle {
+public:
+    enum Hook { FixedUpdate, Update, LateUpdate, HookCount };
+
+    /// Makes `object` own the component, without calling any hook yet.
+    static Component& Attach(Object& object, std::unique_ptr<Component> component, bool enabled);
+    static void Validate(Component& component);
+
+    /// Works out which objects from `object` down are active, and appends the components affected.
+    static void SpreadActivity(Object& object, std::vector<Component*>& affected);
+    static void RefreshActivity(Object& object);
+    /// Creates, enables or disables the component as its own and its object's switches now ask.
+    static void Sync(Component& component);
+
+    static void StartPending();
+    /// Starts those that are new, then calls the hook of all that have one.
+    static void Run(Hook hook);
+
+    static void DestroyLater(Object& object);
+    static void DestroyLater(Component& component);
+    static void DestroyPending();
+    /// All are told of their end before the first is deleted.
+    static void DestroyNow(const std::vector<Ref<Object>>& objects);
+
+private:
+    static void List(Component& component);
+    static void Disable(Component& component);
+    static bool Retire(Component& component);
+    static bool Retire(Object& object);
+};
+
+}  // namespace scrap
