@@ -1,0 +1,35 @@
+#include "engine/render/Quality.h"
+
+#include <algorithm>
+
+#include "engine/core/RunLocal.h"
+
+namespace scrap::Quality {
+
+namespace {
+
+constexpr Settings levels[] = {
+    {.shadowMapSize = 0, .softShadows = false, .samples = 0, .mostRows = 960},
+    {.shadowMapSize = 1024, .softShadows = false, .samples = 4, .mostRows = 1280},
+    {.shadowMapSize = 1024, .softShadows = true, .samples = 4, .mostRows = 1600},
+    {.shadowMapSize = 1536, .softShadows = true, .samples = 4, .mostRows = 4096},
+};
+
+struct Choice {
+    int level = highestLevel;
+    int targetFrameRate = 60;
+};
+
+}  // namespace
+
+int Level() { return RunLocal<Choice>().level; }
+
+void SetLevel(int level) { RunLocal<Choice>().level = std::clamp(level, lowestLevel, highestLevel); }
+
+const Settings& Current() { return levels[Level()]; }
+
+int TargetFrameRate() { return RunLocal<Choice>().targetFrameRate; }
+
+void SetTargetFrameRate(int framesPerSecond) { RunLocal<Choice>().targetFrameRate = std::max(1, framesPerSecond); }
+
+}  // namespace scrap::Quality

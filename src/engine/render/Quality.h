@@ -1,0 +1,30 @@
+#pragma once
+
+/// How much work goes into a frame.
+namespace scrap::Quality {
+
+constexpr int lowestLevel = 0;
+constexpr int highestLevel = 3;
+
+/// What a level means.
+struct Settings {
+    /// The side of the shadow map in texels; 0 is no shadows.
+    int shadowMapSize;
+    bool softShadows;
+    /// Samples a pixel; 0 is no multisampling.
+    int samples;
+    /// The world is drawn at most this many pixels high and then stretched; the interface never is.
+    int mostRows;
+};
+
+/// The highest until it is set.
+int Level();
+/// A level out of range gives the nearest one.
+void SetLevel(int level);
+const Settings& Current();
+
+/// The frames a second that the window's loop keeps below; 60 until it is set.
+int TargetFrameRate();
+void SetTargetFrameRate(int framesPerSecond);
+
+}  // namespace scrap::Quality

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/render/Bitmap.h"
+
+namespace scrap {
+
+struct GpuTexture;
+
+/// An bitmap to draw with. It needs no graphics context: changes are uploaded when it is next drawn.
+/// Texture coordinates run from (0, 0) at the top left to (1, 1) at the bottom right.
+class Texture {
+public:
+    enum class Sampling {
+        Smooth,     ///< bilinear; right for distance fields
+        Mipmapped,  ///< stays smooth when drawn small
+        Repeating,  ///< mipmapped and tiled
+    };
+
+    explicit Texture(Bitmap bitmap, Sampling sampling = Sampling::Smooth) : bitmap(std::move(bitmap)), sampling(sampling) {}
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    const Bitmap& Pixels() const { return bitmap; }
+    Bitmap& Edit() {
+        isChanged = true;
+        return bitmap;
+    }
+
+private:
+    friend struct GpuTexture;
+
+    Bitmap bitmap;
+    Sampling sampling;
+    mutable bool isChanged = true;
+    mutable std::shared_ptr<GpuTexture> gpu;
+};
+
+}  // namespace scrap
