@@ -28,7 +28,8 @@ struct Pixel {
 class Bitmap {
 public:
     Bitmap() = default;
-    Bitmap(int width, int height, Pixel fill = {}) : width(width), height(height), pixels(size_t(width) * height, fill) {}
+    Bitmap(int width, int height, Pixel fill = {})
+        : width(width), height(height), pixels(size_t(width) * height, fill) {}
 
     int Width() const { return width; }
     int Height() const { return height; }

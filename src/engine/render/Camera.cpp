@@ -51,8 +51,9 @@ Ray Camera::ScreenPointToRay(Vector2 point) const {
 
 Matrix Camera::ViewProjection() const {
     const Vector2 half = HalfSizeAt(nearClip);
-    const Matrix projection = orthographic ? glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, nearClip, farClip)
-                                           : glm::perspectiveLH_NO(glm::radians(fieldOfView), Screen::Aspect(), nearClip, farClip);
+    const Matrix projection =
+        orthographic ? glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, nearClip, farClip)
+                     : glm::perspectiveLH_NO(glm::radians(fieldOfView), Screen::Aspect(), nearClip, farClip);
     return projection * ViewMatrix();
 }
 
@@ -61,9 +62,8 @@ Matrix Camera::ViewMatrix() const {
 }
 
 const Frustum& Camera::ViewFrustum() const {
-    const ViewKey key{GetObject().WorldMatrix(),
-                      Screen::Size(),
-                      {orthographic ? -orthographicSize : fieldOfView, nearClip, farClip}};
+    const ViewKey key{
+        GetObject().WorldMatrix(), Screen::Size(), {orthographic ? -orthographicSize : fieldOfView, nearClip, farClip}};
     if (key != frustumKey) {
         frustumKey = key;
         frustum = Frustum(ViewProjection());

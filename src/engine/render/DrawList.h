@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <optional>
 #include <span>
 #include <vector>
 
@@ -25,11 +24,12 @@ enum class DrawMode {
     Dissolve,  ///< plain, with a tint over a ragged part
 };
 
-/// A rectangle of the screen, in pixels from the bottom left.
+/// A rectangle of the screen, in pixels from the bottom left; by default without limits.
 struct ClipRect {
-    Vector2 min{0};
-    Vector2 max{0};
+    Vector2 min{-infinity};
+    Vector2 max{infinity};
 
+    ClipRect Within(const ClipRect& other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
     bool operator==(const ClipRect&) const = default;
 };
 
@@ -40,7 +40,7 @@ struct DrawStyle {
     /// In the world: whether solid things in front hide it.
     bool depthTest = true;
     /// On the screen: nothing is drawn outside it.
-    std::optional<ClipRect> clip;
+    ClipRect clip;
 
     /// Text: the outline reaches `outlineWidth` (below 0.5) down the distance field, and fades with the
     /// vertices' alpha. `boldness` moves the edge itself the same way.
@@ -82,7 +82,7 @@ public:
         const Texture* texture;
         DrawMode shader;
         bool depthTest;
-        std::optional<ClipRect> clip;
+        ClipRect clip;
 
         bool operator==(const State&) const = default;
     };

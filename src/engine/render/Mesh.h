@@ -27,7 +27,7 @@ struct Mesh {
     struct Bone {
         std::string name;
         std::optional<Vector3> joint;  ///< where it stands in the rest pose
-        Bounds bounds;  ///< of its vertices at rest; empty when it has none
+        Bounds bounds;                 ///< of its vertices at rest; empty when it has none
     };
 
     std::vector<MeshVertex> vertices;

@@ -18,7 +18,8 @@ public:
         Repeating,  ///< mipmapped and tiled
     };
 
-    explicit Texture(Bitmap bitmap, Sampling sampling = Sampling::Smooth) : bitmap(std::move(bitmap)), sampling(sampling) {}
+    explicit Texture(Bitmap bitmap, Sampling sampling = Sampling::Smooth)
+        : bitmap(std::move(bitmap)), sampling(sampling) {}
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 

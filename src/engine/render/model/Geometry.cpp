@@ -115,7 +115,8 @@ std::vector<Vector2> Inset(const std::vector<Vector2>& outline, float distance) 
 }
 
 /// A closed pipe; `joints` holds the direction of the path at each of its points.
-Geometry Sweep(const std::vector<Vector3>& path, const std::vector<Vector3>& joints, float radius, int sides, bool capped) {
+Geometry Sweep(const std::vector<Vector3>& path, const std::vector<Vector3>& joints, float radius, int sides,
+               bool capped) {
     Geometry geometry;
     Vector3 across = std::abs(joints.front().y) < 0.9f ? Vector3(0, 1, 0) : Vector3(1, 0, 0);
     for (size_t i = 0; i < path.size(); ++i) {

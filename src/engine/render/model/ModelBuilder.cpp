@@ -3,14 +3,13 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <map>
 #include <glm/gtc/matrix_transform.hpp>
+#include <map>
 
-#include "engine/serial/Json.h"
-
+#include "engine/render/model/ShapeLine.h"
 #include "engine/serial/Codec.h"
 #include "engine/serial/Content.h"
-#include "engine/render/model/ShapeLine.h"
+#include "engine/serial/Json.h"
 
 namespace scrap {
 
@@ -86,7 +85,9 @@ std::string OtherSide(std::string bone) {
 /// Adds one copy of a shape or a used model, with its bones and joints.
 void AddCopy(Mesh& mesh, const Mesh& part, const ShapeOptions& options, const Matrix& copy) {
     const bool changesSide = IsMirroring(copy) && copy[0][0] < 0;
-    const auto boneIndex = [&](const std::string& name) { return mesh.BoneIndex(changesSide ? OtherSide(name) : name); };
+    const auto boneIndex = [&](const std::string& name) {
+        return mesh.BoneIndex(changesSide ? OtherSide(name) : name);
+    };
 
     const uint8_t ownBone = boneIndex(options.bone);
     const Vector3 origin = options.isRelativeToJoint ? mesh.bones[ownBone].joint.value_or(Vector3(0)) : Vector3(0);

@@ -5,9 +5,8 @@
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "engine/serial/Json.h"
-
 #include "engine/render/Noise.h"
+#include "engine/serial/Json.h"
 
 namespace scrap {
 
@@ -178,7 +177,8 @@ ShapeMaker ReadStraightShape(const std::string& kind, Words& words) {
     }
     if (kind == "tube") {
         const float radius = words.Number();
-        return [=, path = words.Triples(2)](Options o) { return shapes::Tube(path, radius, o.sides.value_or(tubeSides)); };
+        return
+            [=, path = words.Triples(2)](Options o) { return shapes::Tube(path, radius, o.sides.value_or(tubeSides)); };
     }
     return {};
 }
