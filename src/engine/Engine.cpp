@@ -5,6 +5,7 @@
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Scene.h"
 #include "engine/serial/Content.h"
+#include "engine/store/Store.h"
 
 namespace scrap {
 
@@ -44,7 +45,7 @@ void Engine::Step(float realSeconds) {
 
     Lifecycle::DestroyPending();
 
-    // Store commit.
+    Store::Commit();
 }
 
 }  // namespace scrap

@@ -1,0 +1,122 @@
+#include "engine/audio/SoundRecipe.h"
+
+#include <sstream>
+
+#include "engine/core/Random.h"
+#include "engine/serial/Content.h"
+
+namespace scrap {
+namespace {
+
+constexpr float echoDelay = 0.15f;
+constexpr float sampleTime = 1.0f / SoundRecipe::sampleRate;
+
+size_t SampleAt(float seconds) { return static_cast<size_t>(std::max(RoundToInt(seconds / sampleTime), 0)); }
+
+/// The frequency of a note such as "A4" or "F#5".
+float ParseNote(const std::string& note) {
+    constexpr std::string_view scale = "C D EF G A B";
+    constexpr int tuningNote = 4 * 12 + 9;
+    const bool isSharp = note.size() == 3 && note[1] == '#';
+    const size_t letter = note.size() == 2 || isSharp ? scale.find(note[0]) : scale.npos;
+    if (letter == scale.npos || note.back() < '0' || note.back() > '9') {
+        throw DataError(fmt::format("\"{}\" is not a note", note));
+    }
+    const int semitone = (note.back() - '0') * 12 + static_cast<int>(letter) + (isSharp ? 1 : 0);
+    return 440 * std::exp2(static_cast<float>(semitone - tuningNote) / 12);
+}
+
+float Oscillate(Wave wave, float phase, RandomStream& noise) {
+    switch (wave) {
+        case Wave::Sine:
+            return std::sin(2 * pi * phase);
+        case Wave::Triangle:
+            return 4 * std::abs(phase - 0.5f) - 1;
+        case Wave::Square:
+            return phase < 0.5f ? 1.0f : -1.0f;
+        case Wave::Saw:
+            return 2 * phase - 1;
+        case Wave::Noise:
+            break;
+    }
+    return noise.Range(-1.0f, 1.0f);
+}
+
+void AddNote(std::vector<float>& samples, const Voice& voice, float frequency, float startTime) {
+    const size_t first = SampleAt(startTime);
+    const size_t count = SampleAt(voice.length);
+    samples.resize(std::max(samples.size(), first + count));
+    RandomStream noise(first);
+    float phase = 0;
+    float filtered = 0;
+    for (size_t i = 0; i < count; ++i) {
+        const float progress = static_cast<float>(i) / static_cast<float>(count);
+        const float bend = std::exp2(voice.slide * progress / 12);
+        phase = glm::fract(phase + frequency * bend * sampleTime);
+        const float follow = voice.lowPass > 0 ? 2 * pi * voice.lowPass * bend * sampleTime : 1;
+        filtered = Lerp(filtered, Oscillate(voice.wave, phase, noise), follow);
+        const float rise = Clamp01(progress * voice.length / std::max(voice.attack, sampleTime));
+        samples[first + i] += filtered * voice.volume * rise * std::pow(1 - progress, voice.decay);
+    }
+}
+
+void AddVoice(std::vector<float>& samples, const Voice& voice) {
+    float time = voice.start;
+    for (int round = 0; round < voice.repeat; ++round) {
+        for (const auto& chord : voice.notes.steps) {
+            for (const float frequency : chord) AddNote(samples, voice, frequency, time);
+            time += voice.step;
+        }
+    }
+}
+
+void AddEcho(std::vector<float>& samples, float strength) {
+    const size_t delay = SampleAt(echoDelay);
+    samples.resize(samples.size() + 4 * delay);
+    for (size_t i = delay; i < samples.size(); ++i) samples[i] += samples[i - delay] * strength;
+}
+
+void WrapRound(std::vector<float>& samples, size_t length) {
+    for (size_t i = length; i < samples.size(); ++i) samples[i % length] += samples[i];
+    samples.resize(length);
+}
+
+}  // namespace
+
+void Melody::Read(const Json& json, ReadContext&) {
+    steps.clear();
+    std::istringstream words(json.AsString());
+    for (std::string word; words >> word;) {
+        std::vector<float>& chord = steps.emplace_back();
+        std::istringstream notes(word == "-" ? "" : word);
+        for (std::string note; std::getline(notes, note, '+');) chord.push_back(ParseNote(note));
+    }
+}
+
+Json Melody::Write(WriteMode mode) const { return WriteValue(steps, mode); }
+
+void Voice::Describe(Fields<Voice>& fields) {
+    FIELDS(wave, notes, repeat, start, step, length, attack, decay, slide, lowPass, volume);
+}
+
+void SoundRecipe::Describe(Fields<SoundRecipe>& fields) { FIELDS(voices, echo, pitchSpread, loopLength, isMusic); }
+
+SoundRecipe SoundRecipe::Load(const std::string& contentName) {
+    const Json& file = Content::Load(contentName);
+    try {
+        return ReadAs<SoundRecipe>(file);
+    } catch (const DataError& error) {
+        RethrowIn(contentName, error);
+    }
+}
+
+std::vector<float> SoundRecipe::Synthesise() const {
+    std::vector<float> samples;
+    for (const Voice& voice : voices) AddVoice(samples, voice);
+    if (echo > 0) AddEcho(samples, echo);
+    if (SampleAt(loopLength) > 0) WrapRound(samples, SampleAt(loopLength));
+    for (float& sample : samples) sample = std::tanh(sample);
+    return samples;
+}
+
+}  // namespace scrap

@@ -1,0 +1,39 @@
+#include "engine/audio/SoundRecipe.h"
+#include "support/EngineTest.h"
+
+namespace scrap {
+namespace {
+
+using SoundTest = EngineTest;
+
+TEST_F(SoundTest, ShippedSoundsAreAudibleAndEndWithoutAClick) {
+    const auto names = Content::List("sounds");
+    ASSERT_FALSE(names.empty());
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        const SoundRecipe recipe = SoundRecipe::Load(name);
+        const std::vector<float> samples = recipe.Synthesise();
+        const float peak = *std::max_element(samples.begin(), samples.end());
+        EXPECT_GT(peak, 0.05f);
+        EXPECT_LT(peak, 0.85f);
+        EXPECT_NEAR(samples.back(), recipe.loopLength > 0 ? samples.front() : 0, 0.02f);
+    }
+}
+
+TEST_F(SoundTest, NotesSoundAtTheirPitchAndStep) {
+    Content::Put("sounds/test", R"({"voices": [{"notes": "A4 - F#5", "step": 1, "length": 1}]})");
+    const std::vector<float> samples = SoundRecipe::Load("sounds/test").Synthesise();
+    std::vector<int> cyclesInSecond(4);
+    for (size_t i = 1; i < samples.size(); ++i) {
+        if (samples[i - 1] > 0 && samples[i] < 0) ++cyclesInSecond[i / SoundRecipe::sampleRate];
+    }
+    EXPECT_NEAR(cyclesInSecond[0], 440, 2);
+    EXPECT_EQ(cyclesInSecond[1], 0);
+    EXPECT_NEAR(cyclesInSecond[2], 740, 2);
+
+    Content::Put("sounds/wrong", R"({"voices": [{"notes": "H4"}]})");
+    EXPECT_THROW(SoundRecipe::Load("sounds/wrong"), DataError);
+}
+
+}  // namespace
+}  // namespace scrap
