@@ -57,6 +57,7 @@ PLAIN_CODEC(bool, AsBool)
 PLAIN_CODEC(int, AsInt)
 PLAIN_CODEC(std::int64_t, AsInt64)
 PLAIN_CODEC(float, AsFloat)
+PLAIN_CODEC(double, AsDouble)
 PLAIN_CODEC(std::string, AsString)
 
 #define VECTOR_CODEC(Type)                                                                                            \

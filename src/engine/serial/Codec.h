@@ -83,6 +83,7 @@ DECLARE_CODEC(bool);
 DECLARE_CODEC(int);
 DECLARE_CODEC(std::int64_t);
 DECLARE_CODEC(float);
+DECLARE_CODEC(double);
 DECLARE_CODEC(std::string);
 DECLARE_CODEC(Json);
 // Vectors are lists, {"x":..} objects, or one number for all axes. Rotations are Euler angles.

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "economy/zones/InteractableObjectMarkerBase.h"
+
+namespace scrap {
+
+class HeavyItemPlace;
+class RegionController;
+
+/// The marker of a place that accepts heavy cargo.
+class HeavyItemPlaceInteractableObjectMarker : public InteractableObjectMarkerBase {
+public:
+    Ref<HeavyItemPlace> heavyItemPlace;
+};
+
+class CartInteractableObjectMarker : public InteractableObjectMarkerBase {};
+
+class BoatInteractableObjectMarker : public InteractableObjectMarkerBase {};
+
+/// The marker of the place where a region's workers unload. Only its authored check points count.
+class LootBaseInteractableObjectMarker : public InteractableObjectMarkerBase {
+public:
+    Ref<RegionController> regionController;
+
+private:
+    void Start() override;
+};
+
+}  // namespace scrap

@@ -1,0 +1,25 @@
+#include "framework/panels/AnchoredPanel.h"
+
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Rect.h"
+#include "framework/panels/PanelFade.h"
+
+namespace scrap {
+
+void AnchoredPanel::Describe(Fields<AnchoredPanel>& fields) { FIELDS(canvasGroup); }
+
+void AnchoredPanel::Validate() {
+    if (!canvasGroup) canvasGroup = GetObject().RequireComponent<CanvasGroup>();
+}
+
+void AnchoredPanel::ShowAt(Ref<Object> anchor, float fadeTime) {
+    uiPosition = anchor;
+    FadePanelIn(*canvasGroup, fadeTime);
+    Rect::Of(canvasGroup->GetObject()).Follow(anchor);
+}
+
+void AnchoredPanel::Hide(float fadeTime) {
+    FadePanelOut(*canvasGroup, fadeTime, {&Rect::Of(canvasGroup->GetObject()), &Rect::StopFollowing});
+}
+
+}  // namespace scrap
