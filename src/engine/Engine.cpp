@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Random.h"
 #include "engine/core/RunLocal.h"
 #include "engine/scene/Lifecycle.h"
@@ -35,8 +36,7 @@ void Engine::Step(float realSeconds) {
     Tweens::Update();
     Routines::Update();
 
-    // Animation and its events.
-
+    Animator::UpdateAll();
     Lifecycle::Run(Lifecycle::LateUpdate);
 
     // Camera.
