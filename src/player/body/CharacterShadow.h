@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace scrap {
+
+/// Shows a blob under a character once the quality scaler has stepped down to the level without real shadows.
+class CharacterShadow : public Component {
+public:
+    static void Describe(Fields<CharacterShadow>& fields);
+
+private:
+    void OnCreate() override;
+    void OnQualityChange(int level);
+
+    Ref<Object> shadow;
+};
+
+}  // namespace scrap
