@@ -4,7 +4,9 @@ namespace scrap {
 
 REGISTER_TYPE(LookPointController);
 
-void LookPointController::OnCreate() { allPoints.assign(GetObject().Children().begin(), GetObject().Children().end()); }
+void LookPointController::CollectPoints() {
+    allPoints.assign(GetObject().Children().begin(), GetObject().Children().end());
+}
 
 Object& LookPointController::GetClossestPoint(const Object& target) const {
     if (allPoints.empty()) throw DataError(GetObject().Path() + " has no look points");

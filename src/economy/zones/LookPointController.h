@@ -11,7 +11,10 @@ public:
     Object& GetClossestPoint(const Object& target) const;
 
 private:
-    void OnCreate() override;
+    /// Also before creation, since the character above is created first and asks at once.
+    void Validate() override { CollectPoints(); }
+    void OnCreate() override { CollectPoints(); }
+    void CollectPoints();
 
     std::vector<Ref<Object>> allPoints;
 };
