@@ -10,8 +10,6 @@
 
 namespace scrap {
 
-struct GpuMesh;
-
 struct MeshVertex {
     Vector3 position;
     Vector3 normal;
@@ -40,7 +38,8 @@ struct Mesh {
 
     Vector3 iconAngles{30, 25, 0};  ///< yaw, pitch and roll of its icon
 
-    mutable std::shared_ptr<GpuMesh> gpu;
+    /// Stands for its copy on the graphics card. A mesh must not change once it has been drawn.
+    mutable std::shared_ptr<const void> token;
 
     int TriangleCount() const;
     /// The index of the named bone, which is added if it is new.

@@ -6,8 +6,6 @@
 
 namespace scrap {
 
-struct GpuTexture;
-
 /// An bitmap to draw with. It needs no graphics context: changes are uploaded when it is next drawn.
 /// Texture coordinates run from (0, 0) at the top left to (1, 1) at the bottom right.
 class Texture {
@@ -30,9 +28,7 @@ public:
     }
 
 private:
-    friend struct GpuTexture;
-
-    Bitmap bitmap;
+    friend     Bitmap bitmap;
     Sampling sampling;
     mutable bool isChanged = true;
     mutable std::shared_ptr<GpuTexture> gpu;

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/render/Bitmap.h"
+
+namespace scrap {
+
+struct Mesh;
+
+// These draw on the processor, so that pictures need no graphics context and are the same everywhere.
+
+/// A square picture from the mesh's icon angles: lit, framed and outlined.
+Bitmap PaintIcon(const Mesh& mesh);
+/// Unlit, from +Z but with +X to the right, cropped to the mesh.
+Bitmap PaintFront(const Mesh& mesh);
+/// Unlit, from above with +Z up, cropped to the mesh.
+Bitmap PaintTop(const Mesh& mesh);
+
+}  // namespace scrap
