@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Random.h"
 #include "engine/core/RunLocal.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Scene.h"
 #include "engine/serial/Content.h"
@@ -41,7 +42,7 @@ void Engine::Step(float realSeconds) {
 
     // Camera.
 
-    // Visibility.
+    Renderer::UpdateVisibility();
 
     Lifecycle::DestroyPending();
 

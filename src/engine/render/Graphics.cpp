@@ -128,7 +128,7 @@ private:
         blendPass.DrawOnScreen(list, Screen::Size());
     }
 
-    Resources resources;
+    GpuResources resources;
     MeshPass meshPass{resources, stats};
     BlendPass blendPass{resources, stats};
     DrawList list;

@@ -28,7 +28,7 @@ void ClipTo(const ClipRect& clip, Vector2 screenSize) {
 
 }  // namespace
 
-BlendPass::BlendPass(Resources& resources, FrameStats& stats)
+BlendPass::BlendPass(GpuResources& resources, FrameStats& stats)
     : resources(resources),
       stats(stats),
       stream(sizeof(Vertex), {{offsetof(Vertex, position), 3},
@@ -51,7 +51,8 @@ void BlendPass::DrawOnScreen(const DrawList& list, Vector2 size) {
 void BlendPass::Draw(const DrawList& list, const Matrix& projection, Vector2 screenSize) {
     const std::vector<DrawList::Batch> batches = list.Batches(projection);
     std::vector<uint32_t> indices;
-    for (const DrawList::Batch& batch : batches) indices.insert(indices.end(), batch.indices.begin(), batch.indices.end());
+    for (const DrawList::Batch& batch : batches)
+        indices.insert(indices.end(), batch.indices.begin(), batch.indices.end());
     stream.Fill(std::as_bytes(std::span(list.Vertices())), indices, true);
 
     const bool isOnScreen = screenSize != Vector2(0);

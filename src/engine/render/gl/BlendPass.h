@@ -11,7 +11,7 @@ namespace scrap {
 /// Draws a `DrawList` over the current target.
 class BlendPass {
 public:
-    BlendPass(Resources& resources, FrameStats& stats);
+    BlendPass(GpuResources& resources, FrameStats& stats);
 
     void DrawInWorld(const DrawList& list, const Matrix& viewProjection);
     void DrawOnScreen(const DrawList& list, Vector2 size);
@@ -20,7 +20,7 @@ private:
     /// `screenSize` is zero in the world, where nothing is clipped.
     void Draw(const DrawList& list, const Matrix& projection, Vector2 screenSize);
 
-    Resources& resources;
+    GpuResources& resources;
     FrameStats& stats;
     GpuMesh stream;
     ProgramVariants programs;

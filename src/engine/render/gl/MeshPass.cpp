@@ -41,7 +41,8 @@ void SetLight(Program& program, const Environment& environment) {
     program.Set("skyColor", Rgb(environment.skyColor) * environment.ambientStrength);
     program.Set("groundColor", Rgb(environment.groundColor) * environment.ambientStrength);
     program.Set("hazeColor", Rgb(environment.hazeColor));
-    program.Set("hazeRange", Vector2(environment.hazeStart, std::max(environment.hazeEnd - environment.hazeStart, 0.01f)));
+    program.Set("hazeRange",
+                Vector2(environment.hazeStart, std::max(environment.hazeEnd - environment.hazeStart, 0.01f)));
     const PostProcessProfile& profile = PostProcessVolume::Current().profile;
     program.Set("grading", Vector3(profile.exposure, profile.contrast, profile.saturation));
 }
@@ -53,7 +54,7 @@ void SetHole(Program& program, const Material& material, Vector2 size) {
 
 }  // namespace
 
-MeshPass::MeshPass(Resources& resources, FrameStats& stats)
+MeshPass::MeshPass(GpuResources& resources, FrameStats& stats)
     : resources(resources),
       stats(stats),
       stream(GpuMesh::ForLitVertices()),

@@ -14,7 +14,7 @@ namespace scrap {
 /// Draws the lit meshes of a frame, and their shadows.
 class MeshPass {
 public:
-    MeshPass(Resources& resources, FrameStats& stats);
+    MeshPass(GpuResources& resources, FrameStats& stats);
 
     /// Takes the frame's meshes; with a view of the sun it draws their shadow map.
     void Prepare(const DrawContext& context, const std::optional<SunView>& sunView);
@@ -27,7 +27,7 @@ private:
     Program& UseLitProgram(Mesh::Surface surface, bool hasHole, const Camera& camera);
     void Issue(Program& program, const MeshBatcher::Call& call);
 
-    Resources& resources;
+    GpuResources& resources;
     FrameStats& stats;
     MeshBatcher batcher;
     std::unique_ptr<GpuMesh> stream;

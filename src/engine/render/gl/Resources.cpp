@@ -39,8 +39,8 @@ GpuMesh::GpuMesh(size_t vertexSize, std::initializer_list<Attribute> attributes)
     for (const Attribute& attribute : attributes) {
         const bool isPixel = attribute.floats == pixel;
         glEnableVertexAttribArray(location);
-        glVertexAttribPointer(location++, isPixel ? 4 : attribute.floats, isPixel ? GL_UNSIGNED_BYTE : GL_FLOAT, isPixel,
-                              GLsizei(vertexSize), reinterpret_cast<const void*>(attribute.offset));
+        glVertexAttribPointer(location++, isPixel ? 4 : attribute.floats, isPixel ? GL_UNSIGNED_BYTE : GL_FLOAT,
+                              isPixel, GLsizei(vertexSize), reinterpret_cast<const void*>(attribute.offset));
     }
 }
 
@@ -94,7 +94,7 @@ void GpuTexture::Upload(const Texture& texture) {
     if (isMipmapped) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
-const GpuMesh& Resources::CopyOf(const Mesh& mesh) {
+const GpuMesh& GpuResources::CopyOf(const Mesh& mesh) {
     std::unique_ptr<GpuMesh>& copy = meshes[Ensured(mesh.token)];
     if (!copy) {
         std::vector<uint32_t> indices;
@@ -105,7 +105,7 @@ const GpuMesh& Resources::CopyOf(const Mesh& mesh) {
     return *copy;
 }
 
-void Resources::Bind(const Texture& texture, int unit) {
+void GpuResources::Bind(const Texture& texture, int unit) {
     std::unique_ptr<GpuTexture>& copy = textures[Ensured(texture.token)];
     const bool isStale = !copy || texture.isChanged;
     if (!copy) copy = std::make_unique<GpuTexture>();
@@ -114,7 +114,7 @@ void Resources::Bind(const Texture& texture, int unit) {
     texture.isChanged = false;
 }
 
-void Resources::Collect() {
+void GpuResources::Collect() {
     const auto isOrphan = [](const auto& entry) { return entry.first.expired(); };
     std::erase_if(meshes, isOrphan);
     std::erase_if(textures, isOrphan);

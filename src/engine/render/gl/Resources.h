@@ -56,7 +56,7 @@ private:
 
 /// Owns the card's copies of meshes and textures. Those hold only a token of theirs, so that either side
 /// may end first and nothing touches a graphics context that is gone.
-class Resources {
+class GpuResources {
 public:
     const GpuMesh& CopyOf(const Mesh& mesh);
     void Bind(const Texture& texture, int unit);

@@ -16,7 +16,8 @@ SpriteRegion SpriteAtlas::Add(const Bitmap& picture) {
     Bitmap& page = pages.back()->Edit();
     for (int y = -padding; y < size.y + padding; ++y) {
         for (int x = -padding; x < size.x + padding; ++x) {
-            page.At(corner.x + x, corner.y + y) = picture.At(std::clamp(x, 0, size.x - 1), std::clamp(y, 0, size.y - 1));
+            page.At(corner.x + x, corner.y + y) =
+                picture.At(std::clamp(x, 0, size.x - 1), std::clamp(y, 0, size.y - 1));
         }
     }
     const Vector2 pageExtent(page.Width(), page.Height());

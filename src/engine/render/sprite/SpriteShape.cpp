@@ -58,7 +58,8 @@ SpriteShape Strokes(Outline ends) {
     constexpr float halfWidth = 0.24f;
     return Crisp([=](Vector2 p) {
         float distance = infinity;
-        for (size_t i = 0; i < ends.size(); i += 2) distance = std::min(distance, SegmentDistance(p, ends[i], ends[i + 1]));
+        for (size_t i = 0; i < ends.size(); i += 2)
+            distance = std::min(distance, SegmentDistance(p, ends[i], ends[i + 1]));
         return distance - halfWidth;
     });
 }
