@@ -1,8 +1,11 @@
 #include "engine/Engine.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/camera/CameraDirector.h"
 #include "engine/core/Random.h"
 #include "engine/core/RunLocal.h"
+#include "engine/nav/Navigation.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Scene.h"
@@ -28,10 +31,12 @@ void Engine::Step(float realSeconds) {
 
     // Input.
 
-    // Fixed physics steps and their contacts.
     while (Time::NextFixedStep()) {
         Lifecycle::Run(Lifecycle::FixedUpdate);
+        Physics::FixedStep();
     }
+    Physics::FinishFrame();
+    Navigation::Update();
 
     Lifecycle::Run(Lifecycle::Update);
     Tweens::Update();
@@ -40,7 +45,7 @@ void Engine::Step(float realSeconds) {
     Animator::UpdateAll();
     Lifecycle::Run(Lifecycle::LateUpdate);
 
-    // Camera.
+    CameraDirector::UpdateAll();
 
     Renderer::UpdateVisibility();
 

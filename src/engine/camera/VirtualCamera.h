@@ -10,6 +10,9 @@ class VirtualCamera : public Component {
 public:
     static void Describe(Fields<VirtualCamera>& fields);
 
+    /// The one to show; null when none is enabled.
+    static VirtualCamera* Leading();
+
     /// Puts it at `position`, keeping its rotation, and forgets its lag: one that follows a target goes on
     /// from that target's new place, without gliding across the world.
     void ForcePosition(Vector3 position);
@@ -35,13 +38,13 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
-    void Place(Shot& shot, float aspect, float catchUp);
+    float BackOffForGroup(const Shot& shot, float aspect) const;
     void ApplyStages(Shot& shot, ShotStep after) const;
 
     std::optional<Vector3> followPoint;
     std::optional<Vector3> lookPoint;
     float backOff = 0;
-    std::int64_t lastFrame = -1;
+    std::optional<std::int64_t> lastFrame;
 };
 
 }  // namespace scrap

@@ -49,6 +49,8 @@ inline float SqrLength(Vector3 v) { return glm::dot(v, v); }
 inline float Length(Vector3 v) { return glm::length(v); }
 inline float SqrDistance(Vector3 a, Vector3 b) { return SqrLength(a - b); }
 inline float Distance(Vector3 a, Vector3 b) { return Length(a - b); }
+/// Its horizontal part.
+inline Vector3 Flattened(Vector3 v) { return {v.x, 0, v.z}; }
 /// The unit vector, or zero for a vector too short to have a direction.
 Vector3 Normalized(Vector3 v);
 float AngleBetween(Vector3 a, Vector3 b);

@@ -41,6 +41,7 @@ std::int64_t DeviceTicks() {
 
 float Time::Delta() { return State().inFixedStep ? FixedDelta() : State().delta; }
 float Time::RealDelta() { return State().realDelta; }
+float Time::FixedStepShare() { return static_cast<float>(State().unstepped / FixedDelta()); }
 double Time::Now(Clock clock) { return clock == Clock::Game ? State().game : State().real; }
 std::int64_t Time::FrameCount() { return State().frame; }
 float Time::Scale() { return State().scale; }

@@ -14,6 +14,8 @@ namespace Time {
 float Delta();
 float RealDelta();
 constexpr float FixedDelta() { return 0.02f; }
+/// How much of the next fixed step has passed already, from 0 to 1.
+float FixedStepShare();
 
 /// Seconds since the application started.
 double Now(Clock clock = Clock::Game);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 
 #include "engine/scene/Component.h"
 
@@ -23,9 +22,9 @@ public:
     void SetDestination(Vector3 point);
     void ClearPath();
     /// Until it has come to rest at the path's end.
-    bool HasPath() const { return destination.has_value(); }
+    bool HasPath() const;
     /// Along the path; 0 without one.
-    float RemainingDistance() const { return remainingDistance; }
+    float RemainingDistance() const;
     /// Exactly zero at rest.
     Vector3 Velocity() const { return velocity; }
 
@@ -53,22 +52,16 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
-    /// Catches up with a changed mesh or a moved object; false while there is no mesh beneath it.
-    bool FindFooting();
-    void Plan();
     /// The velocity that it would like if it were alone.
     Vector3 WantedVelocity() const;
+    /// One frame's way: `shove` is how far the others push it.
     void Walk(Vector3 wanted, Vector3 shove);
+    void Arrive();
     void FaceWay();
     void PlaceObject();
 
     std::unique_ptr<NavRoute> route;
-    std::optional<Vector3> destination;
-    /// Where it last saw or put its object.
-    Vector3 objectPosition{0};
-    Vector3 nextCorner{0};
     Vector3 velocity{0};
-    float remainingDistance = 0;
     bool stopped = false;
 };
 

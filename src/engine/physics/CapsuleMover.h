@@ -12,7 +12,7 @@ public:
 
     /// Moves as far as it can, at once. Does nothing while disabled.
     void Move(Vector3 motion);
-    /// The way that the last `Move` really made, divided by the frame time.
+    /// The way that the last `Move` really made, without being pushed, divided by the frame time.
     Vector3 Velocity() const { return velocity; }
     /// Whether the last `Move` ended on something to stand on.
     bool IsGrounded() const { return grounded; }

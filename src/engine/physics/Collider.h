@@ -37,6 +37,8 @@ public:
     Bounds WorldBounds() const { return WorldShape().GetBounds(); }
     /// The point itself, exactly, when it lies inside.
     Vector3 ClosestPoint(Vector3 point) const { return WorldShape().ClosestPoint(point); }
+    /// Whether the pair has been reported as entered, and has not parted or been switched off since.
+    bool IsTouching(const Collider& other) const;
     /// The nearest body on its object or above; null when there is none.
     virtual RigidBody* Body() const;
 
@@ -57,7 +59,7 @@ protected:
     Vector3 center{0};
 
 private:
-    friend class CollisionWorld;
+    friend class TriggerTracker;
 
     void OnTransformChanged() override { NoteChange(); }
     void OnParentChanged() override { NoteChange(); }

@@ -8,7 +8,7 @@ NAMED_ENUM(Freedom, MoveX, MoveY, MoveZ, TurnX, TurnY, TurnZ);
 
 /// Joins the colliders on and below its object into one thing. A kinematic body goes where its object is
 /// put and costs nothing; a dynamic one is moved by the simulation, which also takes over any position or
-/// rotation that is set or tweened. It never collides with colliders above it in the tree.
+/// rotation that is set or tweened. It ignores its passengers and every `CapsuleMover`.
 class RigidBody : public Component {
 public:
     static void Describe(Fields<RigidBody>& fields);

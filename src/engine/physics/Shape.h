@@ -20,6 +20,8 @@ struct Shape {
     /// The point itself, exactly, when it lies inside.
     Vector3 ClosestPoint(Vector3 point) const;
 
+    bool operator==(const Shape&) const = default;
+
     Kind kind = Kind::Nothing;
     Vector3 center{0};
     glm::mat3 axes{1};
@@ -27,6 +29,8 @@ struct Shape {
     Vector3 half{0};
     float radius = 0;
 };
+
+Bounds Grown(const Bounds& bounds, float margin);
 
 /// How a round shape (a sphere or capsule) stands to another shape.
 struct Gap {

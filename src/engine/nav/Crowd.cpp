@@ -1,0 +1,89 @@
+#include "engine/nav/Crowd.h"
+
+#include "engine/core/RunLocal.h"
+#include "engine/core/Time.h"
+#include "engine/nav/NavAgent.h"
+#include "engine/nav/NavRoute.h"
+
+namespace scrap {
+namespace {
+
+/// The gap at which an agent begins to step aside.
+constexpr float lookAhead = 1.5f;
+constexpr float dodgeStrength = 1.6f;
+/// The share of an overlap that is undone in a second; a soft push lets them squeeze through narrow places.
+constexpr float separationRate = 10;
+constexpr float toleratedOverlap = 0.02f;
+
+/// One agent's plans for this frame.
+struct Walker {
+    NavAgent* agent;
+    Vector3 position;
+    Vector3 wanted;
+    Vector3 dodge{0};
+    Vector3 shove{0};
+    bool goalIsTaken = false;
+};
+
+/// How much of the getting out of the way falls to `self`.
+float ShareOf(const NavAgent& self, const NavAgent& other) {
+    if (self.avoidancePriority == other.avoidancePriority) return 0.5f;
+    return self.avoidancePriority > other.avoidancePriority ? 0.8f : 0.2f;
+}
+
+/// `apart` is the unit vector from `self` to `other`.
+void Avoid(Walker& self, const Walker& other, Vector3 apart, float distance) {
+    const NavAgent& agent = *self.agent;
+    const float room = agent.radius + other.agent->radius;
+    const float overlap = room - toleratedOverlap - distance;
+    if (overlap > toleratedOverlap) {
+        self.shove -= apart * (overlap * ShareOf(agent, *other.agent) * Clamp01(separationRate * Time::Delta()));
+        self.goalIsTaken |= self.wanted != Vector3(0) && agent.RemainingDistance() < room;
+    }
+
+    const Vector3 heading = Normalized(self.wanted);
+    const Vector3 right{heading.z, 0, -heading.x};
+    const float ahead = glm::dot(apart, heading) * distance;
+    const float aside = glm::dot(apart, right) * distance;
+    // Whoever stands at the goal is what it came for, and whoever draws away is in nobody's way.
+    const bool inTheWay = ahead > 0 && ahead < agent.RemainingDistance() - room && std::abs(aside) < room;
+    if (!inTheWay || glm::dot(self.wanted - other.wanted, apart) <= 0) return;
+    const float urgency = Clamp01(1 - (distance - room) / lookAhead) * (1 - std::abs(aside) / room);
+    self.dodge += (aside > toleratedOverlap ? -right : right) * (urgency * dodgeStrength);
+}
+
+void Meet(Walker& a, Walker& b) {
+    const Vector3 offset = b.position - a.position;
+    const float reach = a.agent->radius + b.agent->radius + lookAhead;
+    if (SqrLength(offset) > reach * reach) return;
+    const float distance = Length(Flattened(offset));
+    const Vector3 apart = distance > toleratedOverlap ? Flattened(offset) / distance : Axis::right;
+    Avoid(a, b, apart, distance);
+    Avoid(b, a, -apart, distance);
+}
+
+}  // namespace
+
+Crowd& Crowd::Get() { return RunLocal<Crowd>(); }
+
+void Crowd::Update() {
+    if (Time::Delta() == 0) return;
+    std::vector<Walker> walkers;
+    for (NavAgent* agent : agents) {
+        if (agent->IsOnMesh()) {
+            walkers.push_back({agent, agent->route->Position(), agent->WantedVelocity()});
+        } else {
+            agent->velocity = Vector3(0);
+        }
+    }
+    for (auto a = walkers.begin(); a != walkers.end(); ++a) {
+        for (auto b = a + 1; b != walkers.end(); ++b) Meet(*a, *b);
+    }
+    for (const Walker& walker : walkers) {
+        const Vector3 heading = Normalized(Normalized(walker.wanted) + walker.dodge);
+        walker.agent->Walk(heading * Length(walker.wanted), walker.shove);
+        if (walker.goalIsTaken) walker.agent->Arrive();
+    }
+}
+
+}  // namespace scrap

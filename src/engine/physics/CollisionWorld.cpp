@@ -1,0 +1,193 @@
+#include "engine/physics/CollisionWorld.h"
+
+#include <BulletCollision/BroadphaseCollision/btDbvt.h>
+
+#include <utility>
+
+#include "engine/core/Errors.h"
+#include "engine/core/Lists.h"
+#include "engine/core/RunLocal.h"
+#include "engine/physics/BulletMath.h"
+#include "engine/physics/Collider.h"
+#include "engine/serial/Content.h"
+
+namespace scrap {
+namespace {
+
+constexpr float movingMargin = 0.75f;
+const std::string layerRulesFile = "collisions";
+
+btDbvtVolume VolumeOf(const Bounds& bounds) { return btDbvtVolume::FromMM(ToBullet(bounds.min), ToBullet(bounds.max)); }
+
+bool Holds(const Bounds& outer, const Bounds& inner) { return outer.Contains(inner.min) && outer.Contains(inner.max); }
+
+bool RayMeets(const Ray& ray, float maxDistance, const Bounds& bounds) {
+    float enter = 0;
+    float leave = maxDistance;
+    for (int i = 0; i < 3; ++i) {
+        const float toMin = bounds.min[i] - ray.origin[i];
+        const float toMax = bounds.max[i] - ray.origin[i];
+        if (ray.direction[i] == 0) {
+            if (toMin > 0 || toMax < 0) return false;
+            continue;
+        }
+        enter = std::max(enter, std::min(toMin / ray.direction[i], toMax / ray.direction[i]));
+        leave = std::min(leave, std::max(toMin / ray.direction[i], toMax / ray.direction[i]));
+    }
+    return enter <= leave;
+}
+
+template <class Test, class Visit>
+void Walk(const btDbvtNode* node, const Test& reaches, const Visit& visit) {
+    if (!node || !reaches(node->volume)) return;
+    if (node->isleaf()) return visit(*static_cast<ColliderProxy*>(node->data));
+    Walk(node->childs[0], reaches, visit);
+    Walk(node->childs[1], reaches, visit);
+}
+
+template <class Visit>
+void WalkWithin(const btDbvt& tree, const Bounds& bounds, const Visit& visit) {
+    const btDbvtVolume wanted = VolumeOf(bounds);
+    const auto reaches = [&](const btDbvtVolume& volume) { return Intersect(volume, wanted); };
+    Walk(tree.m_root, reaches, visit);
+}
+
+bool IsFinite(const Bounds& bounds) { return std::isfinite(SqrLength(bounds.min) + SqrLength(bounds.max)); }
+
+}  // namespace
+
+CollisionWorld& CollisionWorld::Get() { return RunLocal<CollisionWorld>(); }
+
+CollisionWorld::CollisionWorld() : tree(std::make_unique<btDbvt>()) {
+    try {
+        ReadLayerRules();
+    } catch (const DataError& error) {
+        Errors::Report(layerRulesFile + ": " + error.what());
+    }
+}
+
+CollisionWorld::~CollisionWorld() = default;
+
+void CollisionWorld::ReadLayerRules() {
+    if (!Content::Exists(layerRulesFile)) return;
+    for (const auto& [name, rule] : Content::Load(layerRulesFile).AsObject()) {
+        const int index = Layer::Named(name).index;
+        const auto met = ReadAs<LayerMask>(rule);
+        for (int other = 0; other < layerCount; ++other) {
+            if (met.Contains({other})) continue;
+            metLayers[index].bits &= ~(1u << other);
+            metLayers[other].bits &= ~(1u << index);
+        }
+    }
+}
+
+ColliderProxy& CollisionWorld::Add(Collider& collider) {
+    const std::uint64_t serial = nextSerial++;
+    ColliderProxy& proxy = proxies[serial] = {&collider, serial};
+    if (collider.swept) proxy.sweepStart = collider.WorldShape().center;
+    NoteChange(proxy);
+    return proxy;
+}
+
+void CollisionWorld::Remove(ColliderProxy& proxy) {
+    Uproot(proxy);
+    proxies.erase(std::uint64_t{proxy.serial});
+}
+
+void CollisionWorld::NoteChange(ColliderProxy& proxy) {
+    if (!std::exchange(proxy.stale, true)) stale.push_back(proxy.serial);
+}
+
+void CollisionWorld::CatchUp() {
+    for (const std::uint64_t serial : stale) {
+        if (const auto found = proxies.find(serial); found != proxies.end()) Refresh(found->second);
+    }
+    stale.clear();
+}
+
+void CollisionWorld::Refresh(ColliderProxy& proxy) {
+    const Collider& collider = *proxy.collider;
+    const Layer layer = collider.GetObject().GetLayer();
+    const bool sameRole = proxy.layer == layer && proxy.trigger == collider.IsTrigger();
+    proxy.stale = false;
+    proxy.layer = layer;
+    proxy.trigger = collider.IsTrigger();
+    proxy.shape = collider.WorldShape();
+    proxy.bounds = proxy.shape.GetBounds();
+    if (!std::exchange(proxy.moved, true)) moved.push_back(proxy.serial);
+
+    if (!IsFinite(proxy.bounds)) proxy.shape.kind = Shape::Kind::Nothing;
+    if (proxy.shape.kind == Shape::Kind::Nothing) return Uproot(proxy);
+    if (proxy.leaf && sameRole && Holds(proxy.room, proxy.bounds)) return;
+    // Most things never move, so only those that did get room to spare.
+    const float margin = proxy.leaf ? movingMargin : 0;
+    Uproot(proxy);
+    Plant(proxy, margin);
+}
+
+void CollisionWorld::Plant(ColliderProxy& proxy, float margin) {
+    proxy.room = Grown(proxy.bounds, margin);
+    WalkWithin(*tree, proxy.room, [&](ColliderProxy& other) {
+        if (!IsTriggerPair(proxy, other)) return;
+        proxy.neighbours.push_back(&other);
+        other.neighbours.push_back(&proxy);
+    });
+    proxy.leaf = tree->insert(VolumeOf(proxy.room), &proxy);
+}
+
+void CollisionWorld::Uproot(ColliderProxy& proxy) {
+    if (!proxy.leaf) return;
+    for (ColliderProxy* other : proxy.neighbours) std::erase(other->neighbours, &proxy);
+    proxy.neighbours.clear();
+    tree->remove(std::exchange(proxy.leaf, nullptr));
+}
+
+std::vector<ColliderProxy*> CollisionWorld::TakeMoved() {
+    CatchUp();
+    // A scene that was just loaded went into the tree row by row, which makes a lopsided one.
+    constexpr int wholesaleChange = 500;
+    if (Count(moved) > wholesaleChange && Count(moved) > tree->m_leaves / 2) tree->optimizeTopDown(2);
+
+    std::sort(moved.begin(), moved.end());
+    std::vector<ColliderProxy*> taken;
+    for (const std::uint64_t serial : moved) {
+        const auto found = proxies.find(serial);
+        if (found == proxies.end()) continue;
+        found->second.moved = false;
+        taken.push_back(&found->second);
+    }
+    moved.clear();
+    return taken;
+}
+
+std::vector<ColliderProxy*> CollisionWorld::Within(const Bounds& bounds, LayerMask layers) {
+    CatchUp();
+    std::vector<ColliderProxy*> found;
+    WalkWithin(*tree, bounds, [&](ColliderProxy& proxy) {
+        if (layers.Contains(proxy.layer) && proxy.bounds.Intersects(bounds)) found.push_back(&proxy);
+    });
+    SortBy(found, [](const ColliderProxy* proxy) { return proxy->serial; });
+    return found;
+}
+
+std::vector<CollisionWorld::SweepHit> CollisionWorld::Along(const Ray& ray, float radius, float maxDistance,
+                                                            LayerMask layers) {
+    CatchUp();
+    const Shape sphere = Shape::Sphere(ray.origin, radius);
+    const auto reaches = [&](const btDbvtVolume& volume) {
+        return RayMeets(ray, maxDistance, Grown({FromBullet(volume.Mins()), FromBullet(volume.Maxs())}, radius));
+    };
+    std::vector<SweepHit> hits;
+    Walk(tree->m_root, reaches, [&](ColliderProxy& proxy) {
+        if (!layers.Contains(proxy.layer)) return;
+        if (const auto gap = Sweep(sphere, ray.direction, maxDistance, proxy.shape)) hits.push_back({&proxy, *gap});
+    });
+    SortBy(hits, [](const SweepHit& hit) { return std::pair(hit.gap.distance, hit.proxy->serial); });
+    return hits;
+}
+
+bool CollisionWorld::IsTriggerPair(const ColliderProxy& a, const ColliderProxy& b) const {
+    return (a.trigger || b.trigger) && LayersMetBy(a.layer).Contains(b.layer) && &a != &b;
+}
+
+}  // namespace scrap
