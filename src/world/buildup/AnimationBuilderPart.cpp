@@ -1,0 +1,35 @@
+#include "world/buildup/AnimationBuilderPart.h"
+
+#include "engine/render/Renderer.h"
+
+namespace scrap {
+
+REGISTER_TYPE(AnimationBuilderPart);
+
+void AnimationBuilderPart::Describe(Fields<AnimationBuilderPart>& fields) { FIELDS(renderer); }
+
+void AnimationBuilderPart::Validate() {
+    if (!renderer) renderer = GetComponent<Renderer>();
+}
+
+bool AnimationBuilderPart::IsVisible() const { return !renderer || renderer->IsVisible(); }
+
+void AnimationBuilderPart::EnableRenderer() {
+    if (renderer) renderer->SetEnabled(true);
+}
+
+void AnimationBuilderPart::DisableRenderer() {
+    if (renderer) renderer->SetEnabled(false);
+}
+
+Tween AnimationBuilderPart::MoveInFrom(float height, float duration) {
+    // The place is kept in local space, and never taken in mid-air, so that a piece always lands where it belongs.
+    move.Complete();
+    Object& piece = GetObject();
+    const Vector3 place = piece.LocalPosition();
+    piece.SetPosition(piece.Position() + Axis::up * height);
+    move = piece.TweenLocalPosition(place, duration);
+    return move;
+}
+
+}  // namespace scrap
