@@ -39,13 +39,6 @@ SceneOperation Enqueue(Request request) {
     return SceneOperation(State().requests.emplace_back(std::move(request)).state);
 }
 
-Json ReadScene(const std::string& name) {
-    const Json& file = Content::Load(name);
-    const auto format = State().formats.find(name.substr(0, name.find('/')));
-    const Json scene = format == State().formats.end() ? file : format->second(file);
-    return ExpandTemplate(Json::Members{{"children", scene.At("objects")}}, name);
-}
-
 void Empty(const Scene& scene) {
     while (!scene.Roots().empty()) Lifecycle::DestroyNow({scene.Roots().begin(), scene.Roots().end()});
 }
@@ -63,7 +56,7 @@ void Prepare(Request& request) {
     request.state->progress = 0.5f;
     if (request.kind == Request::Kind::Unload) return;
     try {
-        request.expanded = ReadScene(request.name);
+        request.expanded = Expand(request.name);
     } catch (const std::exception& error) {
         Errors::Report(request.name + ": " + error.what());
     }
@@ -109,6 +102,13 @@ SceneOperation Unload(Scene& scene) { return Enqueue({Request::Kind::Unload, sce
 
 void AddFormat(const std::string& folder, std::function<Json(const Json& file)> expand) {
     State().formats[folder] = std::move(expand);
+}
+
+Json Expand(const std::string& name) {
+    const Json& file = Content::Load(name);
+    const auto format = State().formats.find(name.substr(0, name.find('/')));
+    const Json scene = format == State().formats.end() ? file : format->second(file);
+    return ExpandTemplate(Json::Members{{"children", scene.At("objects")}}, name);
 }
 
 Scene& Main() { return State().main ? *State().main : Persistent(); }

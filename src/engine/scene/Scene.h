@@ -67,6 +67,9 @@ SceneOperation Unload(Scene& scene);
 /// Has the files of a folder turned into scene files by `expand`, for this run.
 void AddFormat(const std::string& folder, std::function<Json(const Json& file)> expand);
 
+/// The scene as one plain object description, with its format and prefabs worked in. Throws `DataError`.
+Json Expand(const std::string& name);
+
 /// Where new objects go by default; before any load, the persistent scene.
 Scene& Main();
 /// The scene of the objects that are kept across loads.

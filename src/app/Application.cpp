@@ -1,0 +1,97 @@
+#include "app/Application.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Errors.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Prefab.h"
+#include "engine/scene/Scene.h"
+#include "engine/serial/Content.h"
+#include "engine/store/Store.h"
+#include "framework/ads/OzrikApp.h"
+#include "service/LocalServiceClient.h"
+#include "service/ServicePanel.h"
+
+namespace scrap {
+namespace {
+
+constexpr const char* mainScene = "scenes/main";
+
+Engine::Settings EngineSettings(const LaunchOptions& options) {
+    Engine::Settings settings{.contentRoots = {options.contentFolder}, .seed = options.seed};
+    for (const std::string& folder : options.overlayFolders) settings.contentRoots.push_back(folder);
+    return settings;
+}
+
+Json ParseFile(const std::string& path) {
+    std::ostringstream text;
+    text << std::ifstream(path).rdbuf();
+    return Json::Parse(text.str());
+}
+
+/// An unreadable file is like a service that delivers nothing: the game runs on its defaults.
+Json ReadRemoteConfig(const LaunchOptions& options) {
+    const std::string& file = options.remoteConfigFile;
+    Json config = Json::Members{};
+    try {
+        config = (file.empty() ? Content::Load("remote-config") : ParseFile(file)).AsObject();
+    } catch (const DataError& error) {
+        Log::Warning(fmt::format("The remote configuration {} is ignored: {}", file, error.what()));
+    }
+    config.Merge(options.remoteOverrides);
+    return config;
+}
+
+void TellPlayer(const char* notice) {
+    Errors::Guard({}, [notice] { ServicePanel::Open(notice); });
+}
+
+}  // namespace
+
+std::string DefaultContentFolder() {
+    std::error_code unknown;
+    auto folder = std::filesystem::read_symlink("/proc/self/exe", unknown).parent_path();
+    for (; folder.has_relative_path(); folder = folder.parent_path()) {
+        if (std::filesystem::exists(folder / "content/layers.json", unknown)) return folder / "content";
+    }
+    return "content";
+}
+
+Application::Application(const LaunchOptions& options, const std::function<void()>& prepare)
+    : engine(EngineSettings(options)), isConsoleDue(options.console) {
+    if (!options.saveFolder.empty()) Store::Open(options.saveFolder);
+    SetService(std::make_unique<LocalServiceClient>(options.saveFolder, ReadRemoteConfig(options)));
+    if (prepare) prepare();
+    if (!options.scene.empty() && !Content::Exists(options.scene)) {
+        throw std::runtime_error(fmt::format("there is no {}.json in {}", options.scene, options.contentFolder));
+    }
+
+    if (!Store::DamagedFile().empty()) {
+        Log::Warning("The saved game was damaged and is kept as " + Store::DamagedFile().string());
+        TellPlayer("ui/service/save-damaged");
+    }
+    OzrikApp::Init();
+    if (!options.scene.empty()) Scenes::Load(options.scene);
+}
+
+Application::~Application() { Store::Commit(); }
+
+void Application::Step(float realSeconds) {
+    engine.Step(realSeconds);
+    AddConsoleOnceReady();
+    WarnOfFailingSaves();
+}
+
+void Application::AddConsoleOnceReady() {
+    if (!isConsoleDue || !Scenes::Find(mainScene) || Scenes::IsBusy()) return;
+    isConsoleDue = false;
+    Errors::Guard({}, [] { Prefab(consolePrefab).Instantiate(); });
+}
+
+void Application::WarnOfFailingSaves() {
+    if (Store::IsFailing() && !std::exchange(hasWarnedOfFailingSaves, true)) TellPlayer("ui/service/save-failed");
+}
+
+}  // namespace scrap
