@@ -11,6 +11,8 @@ ServiceClient& Service() {
     return *client;
 }
 
-void SetService(std::unique_ptr<ServiceClient> client) { RunLocal<std::unique_ptr<ServiceClient>>() = std::move(client); }
+void SetService(std::unique_ptr<ServiceClient> client) {
+    RunLocal<std::unique_ptr<ServiceClient>>() = std::move(client);
+}
 
 }  // namespace scrap

@@ -52,7 +52,9 @@ void RunLine(Driver& driver, ScriptWords words) {
 
 ScriptWords::ScriptWords(std::string_view line) : rest(line.substr(0, line.find_last_not_of(blanks) + 1)) { Skip(0); }
 
-void ScriptWords::Skip(size_t count) { rest.remove_prefix(std::min(rest.find_first_not_of(blanks, count), rest.size())); }
+void ScriptWords::Skip(size_t count) {
+    rest.remove_prefix(std::min(rest.find_first_not_of(blanks, count), rest.size()));
+}
 
 std::string ScriptWords::Rest() {
     if (IsEmpty()) throw DataError("a value is missing");

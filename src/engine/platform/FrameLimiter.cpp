@@ -9,7 +9,8 @@
 namespace scrap {
 
 float FrameLimiter::WaitForNextFrame() {
-    const SteadyClock::duration period = SteadyClock::duration(std::chrono::seconds(1)) / std::max(Quality::TargetFrameRate(), 1);
+    const SteadyClock::duration period =
+        SteadyClock::duration(std::chrono::seconds(1)) / std::max(Quality::TargetFrameRate(), 1);
     // Counting from the last deadline keeps the rate exact; a late frame is not made up for.
     due = std::max(due + period, SteadyClock::now());
     std::this_thread::sleep_until(due);

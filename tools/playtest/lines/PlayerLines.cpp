@@ -38,7 +38,7 @@ const ScriptLines lines{
     {"tap PATH", Tap},
     {"drag PATH DX DY SECONDS", Drag},
     {"key K [SECONDS]", PressKey},
-{"type TEXT", Type},
+    {"type TEXT", Type},
     {"restart SECONDS_AWAY", Restart},
 };
 

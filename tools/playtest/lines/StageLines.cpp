@@ -14,13 +14,9 @@ void Spawn(Driver&, ScriptWords& words) {
     Prefab::FromJson(description).Instantiate(position);
 }
 
-void StartInScene(Driver& driver, ScriptWords& words) {
-    driver.options.scene = words.IsEmpty() ? "" : words.Word();
-}
+void StartInScene(Driver& driver, ScriptWords& words) { driver.options.scene = words.IsEmpty() ? "" : words.Word(); }
 
-void StartWithConsole(Driver& driver, ScriptWords&) {
-    driver.options.console = true;
-}
+void StartWithConsole(Driver& driver, ScriptWords&) { driver.options.console = true; }
 
 void Size(Driver& driver, ScriptWords& words) { driver.SetScreenSize(Vector2Int(words.Point2())); }
 
