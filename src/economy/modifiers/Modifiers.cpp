@@ -1,0 +1,56 @@
+#include "economy/modifiers/Modifiers.h"
+
+#include <stdexcept>
+
+#include "framework/save/SaveLoadSystem.h"
+
+namespace scrap {
+
+REGISTER_TYPE(Modifiers);
+
+void Modifiers::SaveData::Describe(Fields<SaveData>& fields) {
+    FIELDS(speed, collectSpeed, maxHp, armor, attackSpeed, attackDamage, extraDrop);
+}
+
+void Modifiers::Describe(Fields<Modifiers>& fields) {
+    FIELDS(uniqueId, help, upgrades);
+    INSPECT(data);
+}
+
+void Modifiers::OnSingletonCreate() {
+    SaveLoadSystem::LoadInto(uniqueId, data);
+    upgrades->Init();
+}
+
+Modifier& Modifiers::GetModifierByKey(ModifierKey key) {
+    switch (key) {
+        case ModifierKey::Speed:
+            return data.speed;
+        case ModifierKey::CollectSpeed:
+            return data.collectSpeed;
+        case ModifierKey::MaxHp:
+            return data.maxHp;
+        case ModifierKey::Armor:
+            return data.armor;
+        case ModifierKey::AttackSpeed:
+            return data.attackSpeed;
+        case ModifierKey::AttackDamage:
+            return data.attackDamage;
+        case ModifierKey::ExtraDrop:
+            return data.extraDrop;
+        default:
+            throw std::out_of_range("There is no modifier " + NameOf(key));
+    }
+}
+
+void Modifiers::UpgradeModifier(ModifierKey key, float addValue) {
+    Modifier& modifier = GetModifierByKey(key);
+    modifier.SetValue(modifier.Value() + (key == ModifierKey::Speed ? addValue / 2 : addValue));
+    Save();
+}
+
+void Modifiers::SetModifierValue(ModifierKey key, float value) { GetModifierByKey(key).SetValue(value); }
+
+void Modifiers::Save() const { SaveLoadSystem::Save(uniqueId, data); }
+
+}  // namespace scrap

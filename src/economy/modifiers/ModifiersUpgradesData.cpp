@@ -1,0 +1,62 @@
+#include "economy/modifiers/ModifiersUpgradesData.h"
+
+#include "engine/core/Format.h"
+#include "engine/core/Lists.h"
+#include "engine/core/Random.h"
+#include "engine/serial/TypeRegistry.h"
+#include "framework/ads/OzrikApp.h"
+
+namespace scrap {
+namespace {
+
+bool NamesNoModifier(const ModifierUpgrade& choice) {
+    return choice.key == ModifierKey::None || !IsDefined(choice.key);
+}
+
+}  // namespace
+
+REGISTER_TYPE(ModifiersUpgradesData);
+
+void ModifierUpgrade::Describe(Fields<ModifierUpgrade>& fields) { FIELDS(key, addValue); }
+
+float ModifierUpgrade::ShownValue() const { return addValue < 1 ? addValue * 100 : addValue; }
+
+void ModifierUpgradeData::Describe(Fields<ModifierUpgradeData>& fields) { FIELDS(playerLevel, modifiers); }
+
+void ModifiersUpgradesData::Describe(Fields<ModifiersUpgradesData>& fields) { FIELDS(Info, UpgradesEnabled, upgrades); }
+
+void ModifiersUpgradesData::Init() {
+    ApplyRemoteText("ModifiersUpgradesData", OzrikApp::GameConfig().ModifiersUpgradesData, *this);
+    for (ModifierUpgradeData& entry : upgrades) std::erase_if(entry.modifiers, NamesNoModifier);
+}
+
+const ModifierUpgradeData* ModifiersUpgradesData::GetUpgradesDataForLevel(int level) const {
+    for (const ModifierUpgradeData& entry : upgrades) {
+        if (entry.playerLevel == level) return &entry;
+    }
+    return upgrades.empty() ? nullptr : &upgrades[Random().Range(0, Count(upgrades))];
+}
+
+std::string ModifiersUpgradesData::GetJson() {
+    Info.clear();
+    for (ModifierKey key : ValuesOf<ModifierKey>()) {
+        Info += fmt::format("{} = {};\n", static_cast<int>(key), NameOf(key));
+    }
+    return Record::Write(*this);
+}
+
+void ModifiersUpgradesData::ApplyAuthoringDefaults() {
+    const Table<ModifierKey, float> usualValues{{ModifierKey::Speed, 0.01f},
+                                                {ModifierKey::MaxHp, 3.0f},
+                                                {ModifierKey::AttackSpeed, 0.03f},
+                                                {ModifierKey::AttackDamage, 0.03f},
+                                                {ModifierKey::ExtraDrop, 0.02f}};
+    int level = 0;
+    for (ModifierUpgradeData& entry : upgrades) {
+        entry.playerLevel = ++level;
+        for (ModifierUpgrade& choice : entry.modifiers)
+            choice.addValue = usualValues.GetOr(choice.key, choice.addValue);
+    }
+}
+
+}  // namespace scrap

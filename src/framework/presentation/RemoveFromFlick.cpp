@@ -1,0 +1,7 @@
+#include "framework/presentation/RemoveFromFlick.h"
+
+namespace scrap {
+
+REGISTER_TYPE(RemoveFromFlick);
+
+}  // namespace scrap

@@ -1,0 +1,61 @@
+#include "player/health/HpBar.h"
+
+#include "engine/scene/Pool.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "player/health/DamageText.h"
+
+namespace scrap {
+namespace {
+
+constexpr float fillTime = 0.5f;
+constexpr float fadeTime = 0.5f;
+
+}  // namespace
+
+REGISTER_TYPE(HpBar);
+
+void HpBar::Describe(Fields<HpBar>& fields) {
+    FIELDS(isPlayer, content, yellowFill, greenFill, redFill, playerDamageText, enemyDamageText, damageTextParrent);
+}
+
+void HpBar::Setup(float maxHP) {
+    curHP = maxHP;
+    greenFill->GetObject().SetActive(isPlayer);
+    redFill->GetObject().SetActive(!isPlayer);
+    for (Image* fill : {&TargetFillImage(), yellowFill.Get()}) {
+        fill->KillTweens();
+        fill->SetFill(1);
+    }
+    CheckToHideBar();
+}
+
+void HpBar::UpdateValues(float hp, float maxHp) {
+    Image& mainFill = TargetFillImage();
+    mainFill.KillTweens();
+    yellowFill->KillTweens();
+    yellowFill->SetFill(mainFill.Fill());
+
+    const float fraction = InverseLerp(0, maxHp, hp);
+    mainFill.TweenFill(fraction, fillTime).OnComplete(this, [this, fraction] {
+        yellowFill->TweenFill(fraction, fillTime);
+        CheckToHideBar();
+    });
+
+    if (hp < curHP) SpawnDamagetext(curHP - hp);
+    curHP = hp;
+}
+
+Image& HpBar::TargetFillImage() const { return isPlayer ? *greenFill : *redFill; }
+
+void HpBar::SpawnDamagetext(float damage) const {
+    const Prefab& number = isPlayer ? playerDamageText : enemyDamageText;
+    Pool::Spawn<DamageText>(number, damageTextParrent->Position(), {}, damageTextParrent.Get()).Setup(damage);
+}
+
+void HpBar::CheckToHideBar() const {
+    const float fill = TargetFillImage().Fill();
+    content->TweenAlpha(fill > 0 && fill < 1 ? 1 : 0, fadeTime);
+}
+
+}  // namespace scrap

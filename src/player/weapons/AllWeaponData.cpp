@@ -1,0 +1,29 @@
+#include "player/weapons/AllWeaponData.h"
+
+namespace scrap {
+
+REGISTER_TYPE(AllWeaponData);
+
+void AllWeaponData::Describe(Fields<AllWeaponData>& fields) { FIELDS(allMelleeWeapon, allRangeWeapon); }
+
+void AllWeaponData::OnSingletonCreate() {
+    allMelleeWeaponDict.Clear();
+    allRangeWeaponDict.Clear();
+    allWeaponsDict.Clear();
+    for (const auto& weapon : allMelleeWeapon) {
+        allMelleeWeaponDict.Add(weapon->weaponUniqueIdentificator, weapon);
+        allWeaponsDict.Add(weapon->weaponKey, weapon);
+    }
+    for (const auto& weapon : allRangeWeapon) {
+        allRangeWeaponDict.Add(weapon->weaponUniqueIdentificator, weapon);
+        allWeaponsDict.Add(weapon->weaponKey, weapon);
+    }
+}
+
+Ref<WeaponStatsBase> AllWeaponData::GetWeaponByIdentificator(const std::string& id) const {
+    return allMelleeWeaponDict.GetOr(id, allRangeWeaponDict.GetOr(id));
+}
+
+Ref<WeaponStatsBase> AllWeaponData::GetWeaponByKey(WeaponKey key) const { return allWeaponsDict.GetOr(key); }
+
+}  // namespace scrap

@@ -1,0 +1,8 @@
+#include "player/weapons/HandPoints.h"
+
+namespace scrap {
+
+REGISTER_TYPE(MelleeWeaponHandPoint);
+REGISTER_TYPE(RangeWeaponHandPoint);
+
+}  // namespace scrap
