@@ -33,7 +33,11 @@ uniform vec2 hazeRange;
 uniform float shadowTexelSize, ripplePhase;
 
 vec3 Finish(vec3 light) {
-    vec3 c = color.rgb * tint.rgb * mix(light, vec3(1.0), glow) * grading.x;
+    light = mix(light, vec3(1.0), glow);
+    vec3 c = color.rgb * tint.rgb;
+    // Colours deepen where the light fails, as a painter's do, instead of turning grey.
+    vec3 hue = c / max(max(c.r, c.g), max(c.b, 0.01));
+    c *= mix(vec3(1.0), hue * 1.1, 0.9 * max(1.0 - light.g, 0.0)) * light * grading.x;
     c = mix(vec3(dot(c, vec3(0.3, 0.59, 0.11))), c, grading.z);
     c = (c - 0.5) * grading.y + 0.5;
     return mix(clamp(c, 0.0, 1.0), flash.rgb, flash.a);
@@ -47,7 +51,7 @@ void main() {
 
     // A fill light from the viewer keeps the forms in shadow readable.
     float facing = dot(n, toSun);
-    float fill = 0.86 + 0.14 * max(-dot(n, viewDirection), 0.0) + 0.07 * facing;
+    float fill = 0.87 + 0.13 * max(-dot(n, viewDirection), 0.0) + 0.07 * facing;
     vec3 ambient = mix(groundColor, skyColor, n.y * 0.5 + 0.5) * fill;
     float sun = clamp(facing, 0.0, 1.0);
     sun *= 1.5 - 0.5 * sun;
@@ -58,7 +62,7 @@ void main() {
     shadowPoint = (sunViewProjection * vec4(world + n * shadowTexelSize * 0.6, 1.0)).xyz * 0.5 + 0.5;
 #endif
 #ifdef WATER
-    ripplePoints = world.xzzx * vec4(0.030, 0.045, 0.037, -0.026) + ripplePhase * vec4(4.0, 3.0, -3.0, 4.0);
+    ripplePoints = world.xzzx * vec4(0.045, 0.07, 0.06, -0.04) + ripplePhase * vec4(5.0, 3.0, -4.0, 5.0);
 #endif
 #ifdef TRANSLUCENT
     opacity = color.a * tint.a;

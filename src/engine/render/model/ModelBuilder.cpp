@@ -19,7 +19,7 @@ using ColorNames = std::map<std::string, Vector4, std::less<>>;
 
 constexpr int deepestUse = 16;
 /// Upright faces darken a little towards their foot, which reads as contact shadow.
-constexpr float footShade = 0.14f;
+constexpr float footShade = 0.12f;
 
 /// The alternative for one copy out of "red|white".
 std::string_view Alternative(std::string_view text, size_t copy) {
