@@ -12,7 +12,7 @@ constexpr Settings levels[] = {
     {.shadowMapSize = 0, .softShadows = false, .samples = 0, .mostRows = 960},
     {.shadowMapSize = 1024, .softShadows = false, .samples = 4, .mostRows = 1280},
     {.shadowMapSize = 1024, .softShadows = true, .samples = 4, .mostRows = 1600},
-    {.shadowMapSize = 1536, .softShadows = true, .samples = 4, .mostRows = 4096},
+    {.shadowMapSize = 1280, .softShadows = true, .samples = 4, .mostRows = 4096},
 };
 
 struct Choice {

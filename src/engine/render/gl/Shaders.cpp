@@ -83,10 +83,8 @@ out vec4 result;
 void main() {
     vec3 c = sunlit.rgb;
 #if defined(SOFT_SHADOWS)
-    vec3 a = vec3(0.85, 0.3, 0.0) * shadowTexel;
-    vec3 b = vec3(-a.y, a.x, 0.0);
-    c = mix(shaded, c, 0.25 * (texture(shadowMap, shadowPoint + a) + texture(shadowMap, shadowPoint - a) +
-                               texture(shadowMap, shadowPoint + b) + texture(shadowMap, shadowPoint - b)));
+    vec3 apart = vec3(0.5, 0.5, 0.0) * shadowTexel;
+    c = mix(shaded, c, 0.5 * (texture(shadowMap, shadowPoint + apart) + texture(shadowMap, shadowPoint - apart)));
 #elif defined(SHADOWS)
     c = mix(shaded, c, texture(shadowMap, shadowPoint));
 #endif
