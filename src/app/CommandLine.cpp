@@ -15,7 +15,8 @@ CommandLine::CommandLine(const std::string& name, const std::string& description
 }
 
 void CommandLine::Add(const std::string& name, std::string& value, const std::string& help) {
-    parser->add_option(name, value, help)->capture_default_str();
+    CLI::Option* option = parser->add_option(name, value, help)->capture_default_str();
+    if (name.ends_with("...")) option->expected(1, -1)->allow_extra_args()->join('\n');
 }
 
 void CommandLine::AddLaunchOptions(LaunchOptions& options) {

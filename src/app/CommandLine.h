@@ -17,7 +17,7 @@ class CommandLine {
 public:
     CommandLine(const std::string& name, const std::string& description);
 
-    /// A name without dashes is a positional argument.
+    /// A name without dashes is a positional argument; one that ends in "..." takes many, a line each.
     void Add(const std::string& name, std::string& value, const std::string& help);
     void AddLaunchOptions(LaunchOptions& options);
     /// A program with subcommands needs exactly one, and takes its own options before or after it.

@@ -1,6 +1,5 @@
-#include "engine/render/Model.h"
-
 #include "engine/render/Mesh.h"
+#include "engine/render/Model.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "support/EngineTest.h"

@@ -29,6 +29,7 @@ constexpr float stageSize = 8;
 constexpr float cameraDistance = 26;
 constexpr float fieldOfView = 18;
 constexpr Color ink{0.1f, 0.1f, 0.18f};
+constexpr Color backdrop{0.55f, 0.63f, 0.72f};
 
 constexpr const char* floorModel = R"({"Floor": [
     "quad 900 900 #c9cdc4 at 0 -.004 0",
@@ -67,7 +68,9 @@ public:
         eye.SetEulerAngles({view.pitch, 180 + view.yaw, 0});
         eye.SetPosition(-eye.Forward() * cameraDistance);
         eye.AddComponent<Camera>().fieldOfView = fieldOfView;
-        eye.AddComponent<Environment>().sunYaw += 180 + view.yaw;
+        Environment& environment = eye.AddComponent<Environment>();
+        environment.sunYaw += 180 + view.yaw;
+        environment.hazeColor = backdrop;
         DrawEvents::OnDrawScreen().Subscribe(this, &Stage::DrawCaption);
     }
 
@@ -78,6 +81,7 @@ public:
         subject.SetModel(model);
         title = name.substr(name.rfind('/', name.find(' ')) + 1);
         figures.clear();
+        floor.SetEnabled(isModel);
         if (model) Frame(model);
         fmt::print("{}  {}\n", name, figures);
     }
@@ -90,7 +94,8 @@ private:
         turntable.SetLocalScale(scale);
         turntable.SetPosition(-bounds.Center() * scale);
         floor.GetObject().SetLocalPosition({0, std::min(bounds.min.y, 0.0f), 0});
-        figures = fmt::format("{} tris, {:.2f} x {:.2f} x {:.2f}", model.GetMesh()->TriangleCount(), size.x, size.y, size.z);
+        figures =
+            fmt::format("{} tris, {:.2f} x {:.2f} x {:.2f}", model.GetMesh()->TriangleCount(), size.x, size.y, size.z);
     }
 
     void DrawCaption(DrawList& list) const {

@@ -11,8 +11,8 @@ class Graphics;
 
 struct SheetView {
     /// How far round from the models' front the camera stands, and how far above them.
-    float yaw = 30;
-    float pitch = 35;
+    float yaw;
+    float pitch;
 };
 
 /// A contact sheet: each model on a metre grid in the game's light, with its icon, name, triangles and size.
