@@ -6,6 +6,7 @@
 #include "engine/scene/Pool.h"
 #include "framework/registry/Singleton.h"
 #include "framework/save/GlobalSaveData.h"
+#include "world/buildup/RevealSteps.h"
 
 namespace scrap {
 
@@ -18,7 +19,6 @@ constexpr float arcTime = 1;
 constexpr float chaseRate = 15;
 constexpr float arrivalDistance = 0.5f;
 constexpr float shrinkTime = 0.3f;
-constexpr float groupInterval = 0.016f;
 
 /// Books `amount` off the table's first entry, which goes when nothing is left of it.
 void BookOff(ResourceTable& remaining, int amount) {
@@ -175,10 +175,10 @@ Routine MoveResourceController::Fly(ResourceType resource, Route route) {
 }
 
 Routine MoveResourceController::FlyMany(ResourceType resource, int count, float time, Route route) {
-    const int partsInGroup = std::max(1, TruncateToInt(groupInterval / (time / static_cast<float>(count))));
-    for (int left = count; left > 0; left -= partsInGroup) {
-        for (int i = 0; i < std::min(partsInGroup, left); ++i) StartRoutine(Fly(resource, route));
-        co_await Seconds(groupInterval);
+    const std::vector<int> groups = StepSizes(count, time);
+    for (const int partsInGroup : groups) {
+        for (int i = 0; i < partsInGroup; ++i) StartRoutine(Fly(resource, route));
+        co_await Seconds(minPause);
     }
 }
 

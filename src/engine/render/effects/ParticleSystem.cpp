@@ -150,6 +150,7 @@ void ParticleSystem::Draw(DrawContext& context) {
 
 void ParticleSystem::Validate() {
     if (duration <= 0) throw DataError("an effect's duration must be above 0");
+    if (!sound.empty() && Audio::Loops(sound)) throw DataError("an effect's sound must not loop");
     for (const ParticleEmitter& emitter : emitters) {
         if (std::min(emitter.lifetime.x, emitter.lifetime.y) <= 0)
             throw DataError("a particle's lifetime must be above 0");
