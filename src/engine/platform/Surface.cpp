@@ -10,6 +10,8 @@ namespace {
 
 constexpr int tallestWindow = 960;
 
+bool hasLoadedDriver = false;
+
 [[noreturn]] void Fail(const char* what) { throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError())); }
 
 bool IsSet(const char* variable) {
@@ -51,8 +53,12 @@ SDL_Window* OpenWindow(Surface::Kind kind, const std::string& title) {
 
 }  // namespace
 
+/// Graphics drivers never free all they take, so the leak checker passes over a process that has loaded one.
+extern "C" int __lsan_is_turned_off() { return hasLoadedDriver; }
+
 Surface::Video::Video(Kind kind) {
     ChooseVideoDriver(kind);
+    hasLoadedDriver = true;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("cannot open the display");
 }
 

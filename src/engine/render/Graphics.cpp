@@ -29,7 +29,7 @@ void Clear(Color color) {
 /// The pixels that the world is drawn with.
 Vector2Int WorldSize() {
     const Vector2 size = Screen::Size();
-    const float scale = std::min(1.0f, Quality::Current().mostRows / std::max(size.x, size.y));
+    const float scale = std::min(1.0f, Quality::Current().longestSide / std::max(size.x, size.y));
     return glm::max(Vector2Int(glm::round(size * scale)), 1);
 }
 

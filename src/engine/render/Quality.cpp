@@ -9,10 +9,10 @@ namespace scrap::Quality {
 namespace {
 
 constexpr Settings levels[] = {
-    {.shadowMapSize = 0, .softShadows = false, .samples = 0, .mostRows = 960},
-    {.shadowMapSize = 1024, .softShadows = false, .samples = 4, .mostRows = 1280},
-    {.shadowMapSize = 1024, .softShadows = true, .samples = 4, .mostRows = 1600},
-    {.shadowMapSize = 1280, .softShadows = true, .samples = 4, .mostRows = 4096},
+    {.shadowMapSize = 0, .softShadows = false, .samples = 0, .longestSide = 960},
+    {.shadowMapSize = 1024, .softShadows = false, .samples = 4, .longestSide = 1280},
+    {.shadowMapSize = 1024, .softShadows = true, .samples = 4, .longestSide = 1600},
+    {.shadowMapSize = 1280, .softShadows = true, .samples = 4, .longestSide = 4096},
 };
 
 struct Choice {

@@ -13,8 +13,8 @@ struct Settings {
     bool softShadows;
     /// Samples a pixel; 0 is no multisampling.
     int samples;
-    /// The world is drawn at most this many pixels high and then stretched; the interface never is.
-    int mostRows;
+    /// The world is drawn with at most this many pixels a side and then stretched; the interface never is.
+    int longestSide;
 };
 
 /// The highest until it is set.
