@@ -17,3 +17,6 @@ foreach(part Recast Detour DetourCrowd DetourTileCache)
     find_library(${part}_LIBRARY ${part} REQUIRED)
     target_link_libraries(engine_libraries INTERFACE ${${part}_LIBRARY})
 endforeach()
+
+find_file(INTERFACE_FONT Quicksand-Bold.ttf PATHS /usr/share/fonts PATH_SUFFIXES truetype/quicksand REQUIRED)
+set_source_files_properties(src/engine/ui/Font.cpp PROPERTIES COMPILE_DEFINITIONS SCRAPSIDE_FONT="${INTERFACE_FONT}")

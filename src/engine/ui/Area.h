@@ -16,6 +16,9 @@ struct Area {
     /// The point at these fractions of the width and height.
     Vector2 At(Vector2 fraction) const { return min + Size() * fraction; }
     bool Contains(Vector2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+    bool Overlaps(const Area& other) const {
+        return glm::all(glm::lessThanEqual(glm::max(min, other.min), glm::min(max, other.max)));
+    }
     Area Grown(float by) const { return {min - by, max + by}; }
     Area Moved(Vector2 by) const { return {min + by, max + by}; }
     /// Less the insets at the left, top, right and bottom.

@@ -4,6 +4,9 @@
 
 namespace scrap {
 
+class DrawContext;
+class DrawList;
+
 NAMED_ENUM(CanvasSpace, Screen, World);
 
 /// The root of a tree of widgets. A screen canvas covers the window and is at least 540 x 960 units large.
@@ -19,11 +22,19 @@ public:
     /// The window in units of the screen canvases.
     static Vector2 ScreenSize();
 
+    /// The enabled ones; those on the screen from the lowest to the topmost.
+    static const std::vector<Canvas*>& All(CanvasSpace space);
+
     bool IsOnScreen() const { return space == CanvasSpace::Screen; }
-    int Order() const { return order; }
-    float Unit() const { return unit; }
-    bool FacesCamera() const { return faceCamera; }
-    bool IsHiddenByWorld() const { return depthTest; }
+
+    /// Between pixels and the space in which the objects of a screen canvas have their `Position`.
+    Vector3 FromScreen(Vector2 pixels) const;
+    Vector2 ToScreen(Vector3 position) const;
+    /// From the units of a screen canvas to pixels.
+    static Matrix ScreenMatrix();
+
+    void DrawOnScreen(DrawList& list) const;
+    void DrawInWorld(DrawContext& context) const;
 
 protected:
     void OnEnable() override;
@@ -37,6 +48,8 @@ private:
     float unit = 0.02f;
     bool faceCamera = true;
     bool depthTest = false;
+    /// Its place among the see-through things of the world: see `Material::renderQueue`.
+    int queue = 4000;
 };
 
 }  // namespace scrap

@@ -21,7 +21,9 @@ public:
     /// Sets both of the above.
     void SetInput(bool value) { interactable = blocksRays = value; }
     bool IgnoresParents() const { return ignoreParents; }
-    void SetIgnoreParents(bool value) { ignoreParents = value; }
+    void SetIgnoreParents(bool value);
+    /// Whether some group below `object` may show though `object` is faded out.
+    static bool IsAnyIgnoringBelow(const Object& object);
 
     /// The group is the target, apart from its object.
     Tween TweenAlpha(float end, float duration);
@@ -30,6 +32,7 @@ public:
 
 protected:
     void Validate() override;
+    void OnEnable() override { SetIgnoreParents(ignoreParents); }
 
 private:
     float alpha = 1;

@@ -16,12 +16,13 @@ public:
     bool AcceptsInput() const;
     bool IsPressed() const { return pressed; }
 
-    /// The finger that pressed it was lifted, wherever that happened.
+    /// A press on it is over, wherever the finger is by then.
     Event<> OnPointerUp;
 
 protected:
     friend class CanvasWalk;
     friend class Pointers;
+    friend class Rect;
 
     /// Positions are pixels.
     virtual void Press(Vector2 /*position*/) {}
@@ -34,6 +35,8 @@ protected:
     virtual bool KeepsDrags() const { return false; }
     /// Otherwise only its graphics that block rays catch presses.
     virtual bool CatchesPresses() const { return true; }
+    /// Its rectangle, and all below it, were laid out.
+    virtual void OnLaidOut() {}
     /// It is drawn at this scale; the object's own is left to the game.
     virtual float FeedbackScale() const { return 1; }
 

@@ -19,7 +19,7 @@ public:
     static void Describe(Fields<Dropdown>& fields);
 
     /// Shows the first one, without an event.
-    void SetOptions(std::vector<Option> value);
+    void SetOptions(std::vector<Option> newOptions);
     int Value() const { return value; }
     /// Raises `OnValueChanged` when that is a change.
     void SetValue(int index);

@@ -29,7 +29,8 @@ public:
 private:
     void PaintSprite(Painter& painter, const Area& area) const;
     void PaintPanel(Painter& painter, const Area& area) const;
-    void MaskToFill(Painter& painter, const Area& area) const;
+    /// The part of `area` that a straight fill shows.
+    Area FilledPart(Area area) const;
 
     Sprite sprite;
     /// A sprite keeps its proportions unless it is stretched.

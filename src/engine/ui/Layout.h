@@ -20,13 +20,16 @@ private:
 
     struct Item {
         Rect* rect;
+        /// With its margins.
         Vector2 size;
         /// Its scale along the flow, where that counts.
         float share;
     };
 
     int Along() const { return flow == Flow::Column ? 1 : 0; }
-    std::vector<Item> MeasureItems(Vector2 available) const;
+    std::vector<Item> MeasureItems(Vector2 room, bool stretchAcross) const;
+    static Vector2 CellSize(const std::vector<Item>& items);
+    static void Place(const Item& item, const Area& slot);
     Vector2 Extent(const std::vector<Item>& items) const;
     Vector2 PreferredSize(float width) const;
     void Arrange(const Area& area) const;

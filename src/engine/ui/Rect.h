@@ -67,15 +67,14 @@ public:
 protected:
     void Validate() override;
     void OnCreate() override;
-    void OnEnable() override;
-    void OnParentChanged() override;
+    void OnEnable() override { MarkLayoutDirty(); }
     void OnChildrenChanged() override;
 
 private:
-    friend class Canvas;
     friend class CanvasWalk;
     friend class Layout;
     friend class LayoutQueue;
+    friend class Text;
     friend class Widget;
 
     Rect* ParentRect() const;
@@ -83,13 +82,16 @@ private:
     const std::vector<Ref<Rect>>& ChildRects();
     void FindWidgets();
     bool IsFitted(int axis) const;
+    bool IsSizedByContent() const;
     bool IsInLayout() const;
     Rect& LayoutRoot();
-    /// The size it asks for when `available` is on offer; an infinite offer asks for the content's size.
-    Vector2 Measure(Vector2 available);
+    /// The size it asks for in `room`. An axis of size 0 fills the room where `stretch` says so, and
+    /// otherwise takes the size of the content.
+    Vector2 Measure(Vector2 room, glm::bvec2 stretch);
     Vector2 ContentSize(float width);
     void PlaceInParent();
-    void Place(Vector2 pivotPoint, Vector2 newSize);
+    void PlaceByLayout(Vector2 pivotPoint, Vector2 newSize);
+    void Shift(Vector2 by);
     void ArrangeChildren();
 
     Anchor anchor = Anchor::Center;
@@ -114,12 +116,13 @@ private:
     bool keepOnScreen = true;
 
     Vector2 laidOutSize{0};
-    /// Where the layout last put the pivot; none before the first time under this parent.
-    std::optional<Vector2> placedAt;
+    /// Where the layout last put the pivot, and under which parent.
+    Vector2 placedAt{0};
     Ref<Object> placedUnder;
     Ref<Object> followed;
     std::vector<Ref<Rect>> childRects;
     bool childrenKnown = false;
+    bool wasPlaced = false;
     bool queued = false;
 
     Ref<Canvas> canvas;

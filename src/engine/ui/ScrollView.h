@@ -38,6 +38,7 @@ protected:
 
 private:
     float Range() const;
+    void ScrollBy(float distance) { ScrollTo(scrolled + distance); }
     void ScrollTo(float distance);
 
     Ref<Rect> content;

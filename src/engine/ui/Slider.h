@@ -6,7 +6,7 @@ namespace scrap {
 
 class Image;
 
-/// A value from 0 at the left or bottom to 1, set by dragging. It serves as a scroll bar too.
+/// A value from 0 at the left or the top to 1, set by dragging. It serves as a scroll bar too.
 class Slider : public Control {
 public:
     static void Describe(Fields<Slider>& fields);
@@ -19,7 +19,7 @@ public:
     Event<float> OnValueChanged;
 
 protected:
-    void Start() override { ShowValue(); }
+    void OnLaidOut() override { ShowValue(); }
     void Press(Vector2 position) override { Drag(position); }
     void Drag(Vector2 position) override;
     bool KeepsDrags() const override { return true; }

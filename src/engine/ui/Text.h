@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -9,7 +8,7 @@
 
 namespace scrap {
 
-struct TextBlock;
+class TextBlock;
 
 /// Bold outlined text. It knows the tags <color=gold>, <size=150%>, <size=20>, their closing forms, <br>,
 /// and inline icons: <sprite=3> by number, <sprite=icon:items/Brick> by name. It shrinks to fit its rectangle.
@@ -17,11 +16,8 @@ class Text : public Graphic {
 public:
     static void Describe(Fields<Text>& fields);
 
-    /// Says what <sprite=N> shows in this run, in every text without `icons` of its own.
-    static void SetIconSource(std::function<Sprite(int)> source);
-
     const std::string& GetText() const { return text; }
-    /// Shows all of it, with every character at rest.
+    /// Ends any typing; a new text has every character at rest.
     void SetText(std::string value);
     /// Sets the text and reveals it character by character.
     Tween TweenTyping(std::string value, float duration);
@@ -42,15 +38,19 @@ private:
     /// How one character differs from the rest.
     struct CharacterPose {
         Vector2 offset{0};
-        std::optional<Color> color;
+        /// How far it has turned from the text's colour to `color`.
+        float recolored = 0;
+        Color color;
         float alpha = 1;
         float scale = 1;
     };
 
+    template <class T>
+    Tween TweenPose(int index, T CharacterPose::*member, T end, float duration);
     CharacterPose PoseOf(int index) const;
     CharacterPose& EditPose(int index);
     TextBlock& Block();
-    Sprite IconNamed(const std::string& name) const;
+    void PaintCharacters(Painter& painter, Vector2 origin, bool isOutline, Vector2 shift);
 
     std::string text;
     float size = 26;
@@ -64,9 +64,11 @@ private:
     float outline = 0.11f;
     float shadow = 0.07f;
     Color outlineColor{0.165f, 0.145f, 0.251f};
+    /// What <sprite=0> and so on show.
     std::vector<Sprite> icons;
 
     float revealed = 1;
+    Tween typing;
     std::vector<CharacterPose> poses;
     std::shared_ptr<TextBlock> block;
 };

@@ -37,6 +37,7 @@ private:
     int maxLength = 24;
 
     bool editing = false;
+    RoutineHandle editRoutine;
 };
 
 }  // namespace scrap

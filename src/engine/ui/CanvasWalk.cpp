@@ -1,0 +1,97 @@
+#include "engine/ui/CanvasWalk.h"
+
+#include "engine/core/Errors.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Control.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Painter.h"
+
+namespace scrap {
+namespace {
+
+constexpr float smallestScale = 0.002f;
+
+Area BoundsOnScreen(const Area& area, const Matrix& matrix) {
+    const Bounds bounds = Bounds{Vector3(area.min, 0), Vector3(area.max, 0)}.Transformed(matrix);
+    return {bounds.min, bounds.max};
+}
+
+}  // namespace
+
+CanvasWalk::CanvasWalk(const Canvas& canvas, const Matrix& rootMatrix, Purpose purpose)
+    : purpose(purpose), onScreen(canvas.IsOnScreen()) {
+    const Object* above = canvas.GetObject().Parent();
+    Visit({.rect = &canvas.GetRect(), .matrix = rootMatrix, .groups = above ? GroupState::Of(*above) : GroupState()});
+    // The list can grow while it is walked.
+    for (size_t i = 0; i < putOnTop.size(); ++i) Visit(putOnTop[i]);
+}
+
+void CanvasWalk::Visit(Placement placement) {
+    Rect& rect = *placement.rect;
+    placement.groups = placement.groups.Through(rect.group.Get());
+    if (purpose == Purpose::Drawing) {
+        if (placement.groups.alpha <= 0 && !CanvasGroup::IsAnyIgnoringBelow(rect.GetObject())) return;
+        if (rect.control) {
+            placement.greyedOut |= !rect.control->IsInteractable();
+            placement.matrix *= Compose(Vector3(0), noRotation, Vector3(rect.control->FeedbackScale()));
+        }
+    }
+    placements.push_back(placement);
+
+    if (rect.clip && onScreen) {
+        const Area own = BoundsOnScreen(rect.LocalArea(), placement.matrix);
+        placement.clip = placement.clip ? placement.clip->Intersection(own) : own;
+    }
+    for (const Ref<Rect>& child : rect.ChildRects()) VisitChild(*child, placement);
+}
+
+void CanvasWalk::VisitChild(Rect& child, const Placement& parent) {
+    const Object& object = child.GetObject();
+    const Vector3 scale = object.LocalScale();
+    if (std::min(std::abs(scale.x), std::abs(scale.y)) < smallestScale) return;
+
+    Placement placement = parent;
+    placement.rect = &child;
+    placement.matrix *= Compose(object.LocalPosition(), object.LocalRotation(), scale);
+    placement.scale *= std::max(std::abs(scale.x), std::abs(scale.y));
+    if (child.onTop) {
+        placement.clip.reset();
+        putOnTop.push_back(placement);
+    } else {
+        Visit(placement);
+    }
+}
+
+void CanvasWalk::Paint(Painter& painter) const {
+    for (const Placement& placement : placements) {
+        const Rect& rect = *placement.rect;
+        if (placement.groups.alpha <= 0 || rect.graphics.empty()) continue;
+        if (placement.clip && !placement.clip->Overlaps(BoundsOnScreen(rect.LocalArea(), placement.matrix))) continue;
+        painter.MoveTo(placement);
+        for (const Ref<Graphic>& graphic : rect.graphics) {
+            if (!graphic || !graphic->IsEnabled() || graphic->Alpha() <= 0) continue;
+            Errors::Guard(graphic, [&] { graphic->Paint(painter, rect.LocalArea()); });
+        }
+    }
+}
+
+bool CanvasWalk::Catches(const Placement& placement, Vector2 pixels) {
+    if (!placement.groups.blocksRays || (placement.clip && !placement.clip->Contains(pixels))) return false;
+    const Rect& rect = *placement.rect;
+    const bool isControl = rect.control && rect.control->IsEnabled() && rect.control->CatchesPresses();
+    const bool isSolid = std::ranges::any_of(rect.graphics, [](const Ref<Graphic>& graphic) {
+        return graphic && graphic->IsEnabled() && graphic->BlocksRays();
+    });
+    if (!isControl && !isSolid) return false;
+    const std::optional<Vector2> point = rect.ScreenToLocal(pixels);
+    return point && rect.LocalArea().Grown(isControl ? rect.control->reach : 0).Contains(*point);
+}
+
+Object* CanvasWalk::ObjectAt(Vector2 pixels) const {
+    for (auto placement = placements.rbegin(); placement != placements.rend(); ++placement) {
+        if (Catches(*placement, pixels)) return &placement->rect->GetObject();
+    }
+    return nullptr;
+}
+
+}  // namespace scrap

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/ui/CanvasGroup.h"
+
+namespace scrap {
+
+class Painter;
+
+/// A rectangle with all that it takes from those above it.
+struct Placement {
+    Rect* rect = nullptr;
+    /// From its own space to the screen's pixels, or to the world.
+    Matrix matrix{1};
+    /// Of that space against the canvas's.
+    float scale = 1;
+    GroupState groups{};
+    std::optional<Area> clip{};
+    bool greyedOut = false;
+};
+
+/// The rectangles of one canvas, in drawing order. It lasts for one call only.
+class CanvasWalk {
+public:
+    /// Drawing leaves out what is faded out; pressing leaves out the feedback of controls.
+    enum class Purpose { Drawing, Pressing };
+
+    CanvasWalk(const Canvas& canvas, const Matrix& rootMatrix, Purpose purpose);
+
+    void Paint(Painter& painter) const;
+    /// The topmost object that catches a press; null when there is none.
+    Object* ObjectAt(Vector2 pixels) const;
+
+private:
+    void Visit(Placement placement);
+    void VisitChild(Rect& child, const Placement& parent);
+    static bool Catches(const Placement& placement, Vector2 pixels);
+
+    Purpose purpose;
+    bool onScreen;
+    std::vector<Placement> placements;
+    std::vector<Placement> putOnTop;
+};
+
+}  // namespace scrap

@@ -1,0 +1,17 @@
+#include "engine/ui/Control.h"
+
+#include "engine/ui/CanvasGroup.h"
+
+namespace scrap {
+
+void Control::Describe(Fields<Control>& fields) {
+    FIELDS(interactable, reach);
+    INSPECT(AcceptsInput);
+    ACTIONS(SetInteractable);
+}
+
+bool Control::AcceptsInput() const {
+    return interactable && IsActiveAndEnabled() && GroupState::Of(GetObject()).interactable;
+}
+
+}  // namespace scrap
