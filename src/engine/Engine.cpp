@@ -7,10 +7,12 @@
 #include "engine/nav/Navigation.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Renderer.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Scene.h"
 #include "engine/serial/Content.h"
 #include "engine/store/Store.h"
+#include "engine/ui/Interface.h"
 
 namespace scrap {
 
@@ -29,7 +31,8 @@ void Engine::Step(float realSeconds) {
     Scenes::CarryOutRequests();
     Lifecycle::StartPending();
 
-    // Input.
+    Input::Update();
+    Interface::HandleInput();
 
     while (Time::NextFixedStep()) {
         Lifecycle::Run(Lifecycle::FixedUpdate);
@@ -50,6 +53,7 @@ void Engine::Step(float realSeconds) {
     Renderer::UpdateVisibility();
 
     Lifecycle::DestroyPending();
+    Interface::LayOut();
 
     Store::Commit();
 }
