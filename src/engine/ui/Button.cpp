@@ -1,6 +1,6 @@
 #include "engine/ui/Button.h"
 
-#include "engine/audio/Audio.h"
+#include "engine/core/RunLocal.h"
 
 namespace scrap {
 namespace {
@@ -8,21 +8,25 @@ namespace {
 constexpr float dipTime = 0.06f;
 constexpr float springTime = 0.25f;
 
+struct AnyClick : Event<> {};
+
 }  // namespace
 
 REGISTER_TYPE(Button);
 
 void Button::Describe(Fields<Button>& fields) {
     fields.Base<Control>();
-    FIELDS(onClick, sound, pressedScale);
+    FIELDS(onClick, pressedScale);
 }
+
+Event<>& Button::OnAnyClick() { return RunLocal<AnyClick>(); }
 
 void Button::Press(Vector2) { TweenFeedback(pressedScale, dipTime, Ease::OutQuad); }
 
 void Button::Release() { TweenFeedback(1, springTime, Ease::OutBack); }
 
 void Button::Click() {
-    if (!sound.empty()) Audio::Play(sound);
+    OnAnyClick()();
     OnClick();
     onClick.Invoke();
 }

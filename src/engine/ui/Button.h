@@ -11,6 +11,8 @@ public:
     static void Describe(Fields<Button>& fields);
 
     Event<> OnClick;
+    /// Raised for every button of this run, ahead of its own event: the place for a click sound.
+    static Event<>& OnAnyClick();
 
 protected:
     void Press(Vector2 position) override;
@@ -22,7 +24,6 @@ private:
     void TweenFeedback(float end, float duration, Ease ease);
 
     SceneEvent onClick;
-    std::string sound;
     float pressedScale = 0.92f;
 
     float feedbackScale = 1;

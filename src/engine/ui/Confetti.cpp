@@ -47,7 +47,8 @@ void Confetti::Paint(Painter& painter, const Area& area) {
 
         const float spin = between(-1, 1);
         Vector2 shape(between(size.x, size.y));
-        shape *= sprite ? Vector2(std::sqrt(std::sin(progress * pi))) : Vector2(0.6f, std::cos(age * tumbleRate + spin * pi));
+        shape *= sprite ? Vector2(std::sqrt(std::sin(progress * pi)))
+                        : Vector2(0.6f, std::cos(age * tumbleRate + spin * pi));
         Color color = colors.empty() ? GetColor() : GetColor() * colors[i % Count(colors)];
         color.a *= Clamp01((1 - progress) / fadingPart);
         painter.DrawSprite(sprite, Area::Around(position, shape), color, spin * (180 + age * fastestSpin));

@@ -30,7 +30,8 @@ void Dropdown::Describe(Fields<Dropdown>& fields) {
 }
 
 void Dropdown::Validate() {
-    if (!list || !backdrop || !rowParent || !row) throw DataError("a drop-down needs list, backdrop, rowParent and row");
+    if (!list || !backdrop || !rowParent || !row)
+        throw DataError("a drop-down needs list, backdrop, rowParent and row");
 }
 
 void Dropdown::OnCreate() {
@@ -53,7 +54,9 @@ void Dropdown::SetValue(int index) {
     OnValueChanged(index);
 }
 
-void Dropdown::ShowChoice() const { Show(value >= 0 && value < Count(options) ? options[value] : Option(), GetObject()); }
+void Dropdown::ShowChoice() const {
+    Show(value >= 0 && value < Count(options) ? options[value] : Option(), GetObject());
+}
 
 bool Dropdown::IsExpanded() const { return list && list->IsActiveSelf(); }
 

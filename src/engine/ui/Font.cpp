@@ -74,9 +74,9 @@ Glyph Font::PaintGlyph(char32_t code) {
     }
 
     const Vector2 bottomLeft(slot->bitmap_left, slot->bitmap_top - size.y);
-    const Glyph glyph{
-        {bottomLeft / float(texelsPerSize), (bottomLeft + Vector2(size)) / float(texelsPerSize)},
-        {Vector2(cursor.x, cursor.y + size.y) / float(atlasSize), Vector2(cursor.x + size.x, cursor.y) / float(atlasSize)}};
+    const Glyph glyph{{bottomLeft / float(texelsPerSize), (bottomLeft + Vector2(size)) / float(texelsPerSize)},
+                      {Vector2(cursor.x, cursor.y + size.y) / float(atlasSize),
+                       Vector2(cursor.x + size.x, cursor.y) / float(atlasSize)}};
     cursor.x += size.x + 1;
     shelfHeight = std::max(shelfHeight, size.y + 1);
     return glyph;

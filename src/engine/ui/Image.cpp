@@ -60,16 +60,19 @@ void Image::PaintSprite(Painter& painter, const Area& area) const {
     const Vector2 ratio = area.Size() / picture;
     const Area place = stretch ? area : Area::Around(area.Center(), picture * std::min(ratio.x, ratio.y));
     const Vector2 top = FilledPart({Vector2(0), Vector2(1)}).max;
-    const auto fan = fillMode == FillMode::Radial ? Sector(fill) : std::vector<Vector2>{{0, 0}, {top.x, 0}, top, {0, top.y}};
+    const auto fan =
+        fillMode == FillMode::Radial ? Sector(fill) : std::vector<Vector2>{{0, 0}, {top.x, 0}, top, {0, top.y}};
     if (shadow > 0) {
-        painter.DrawSprite(sprite, place.Grown(outline).Moved({0, -shadow}), shadowColor * WithAlpha({}, Alpha()), fan, dissolve);
+        painter.DrawSprite(sprite, place.Grown(outline).Moved({0, -shadow}), shadowColor * WithAlpha({}, Alpha()), fan,
+                           dissolve);
     }
     if (outline > 0) {
         // Copies all round make the outline; they add up, so each must fade faster than the sprite.
         const Color rim = WithAlpha(outlineColor, outlineColor.a * std::pow(Alpha() * painter.Opacity(), 3.0f));
         for (int i = 0; i < outlineCopies; ++i) {
             const float angle = float(i) * 2 * pi / outlineCopies;
-            painter.DrawSprite(sprite, place.Moved(Vector2(std::cos(angle), std::sin(angle)) * outline), rim, fan, dissolve);
+            painter.DrawSprite(sprite, place.Moved(Vector2(std::cos(angle), std::sin(angle)) * outline), rim, fan,
+                               dissolve);
         }
     }
     painter.DrawSprite(sprite, place, GetColor(), fan, dissolve);

@@ -46,7 +46,8 @@ Tween ScrollView::TweenScrollPosition(float end, float duration) {
 }
 
 void ScrollView::Reveal(const Rect& item) {
-    const float middle = GetObject().InverseTransformPoint(item.GetObject().TransformPoint({item.LocalArea().Center(), 0})).y;
+    const float middle =
+        GetObject().InverseTransformPoint(item.GetObject().TransformPoint({item.LocalArea().Center(), 0})).y;
     const Area view = GetRect().LocalArea().Grown(-item.Size().y / 2);
     ScrollBy(std::max(0.0f, view.min.y - middle) - std::max(0.0f, middle - view.max.y));
 }

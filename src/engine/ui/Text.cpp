@@ -39,7 +39,8 @@ Tween Text::TweenTyping(std::string value, float duration) {
 }
 
 TextBlock& Text::Block() {
-    if (!block) block = std::make_shared<TextBlock>(text, TextBlock::Settings{size, rich, wrap, FractionOf(align).x, icons});
+    if (!block)
+        block = std::make_shared<TextBlock>(text, TextBlock::Settings{size, rich, wrap, FractionOf(align).x, icons});
     return *block;
 }
 
@@ -59,8 +60,8 @@ Text::CharacterPose& Text::EditPose(int index) {
 template <class T>
 Tween Text::TweenPose(int index, T CharacterPose::*member, T end, float duration) {
     return Tweens::To(
-        *this, [=, this] { return PoseOf(index).*member; }, [=, this](T value) { EditPose(index).*member = value; }, end,
-        duration);
+        *this, [=, this] { return PoseOf(index).*member; }, [=, this](T value) { EditPose(index).*member = value; },
+        end, duration);
 }
 
 Tween Text::TweenCharacterOffset(int index, Vector2 end, float duration) {
@@ -109,7 +110,8 @@ void Text::PaintCharacters(Painter& painter, Vector2 origin, bool isOutline, Vec
 
         if (character.icon) {
             const Vector2 picture = character.icon.Region().size;
-            const Area place = Area::Around(center, picture / std::max(picture.x, picture.y) * character.advance * scale);
+            const Area place =
+                Area::Around(center, picture / std::max(picture.x, picture.y) * character.advance * scale);
             if (!isOutline) painter.DrawSprite(character.icon, place, character.color ? color : WithAlpha({}, color.a));
             continue;
         }

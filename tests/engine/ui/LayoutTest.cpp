@@ -1,10 +1,9 @@
-#include "engine/ui/Layout.h"
-
 #include "UiTest.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawContext.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 
 namespace scrap {
@@ -77,9 +76,14 @@ TEST_F(LayoutTest, BubbleGrowsWithItsTextAndWrapsAtItsLimit) {
 TEST_F(LayoutTest, TagsAreNoCharactersUnlessTheyMakeNoSense) {
     Show(R"({"name": "Text", "components": {"Text": {"icons": ["star"]}}})");
     Text& text = Get<Text>("Text");
-    const std::pair<const char*, int> cases[] = {
-        {"", 0},         {"<color=gold>ab</color>", 2}, {"<size=150%>é</size><br>", 2}, {"<sprite=0><sprite=heart>", 2},
-        {"<sprite=7>", 0}, {"1 < 2 > 0", 9},              {"<color=nope>", 12},           {"</color>", 8}};
+    const std::pair<const char*, int> cases[] = {{"", 0},
+                                                 {"<color=gold>ab</color>", 2},
+                                                 {"<size=150%>é</size><br>", 2},
+                                                 {"<sprite=0><sprite=heart>", 2},
+                                                 {"<sprite=7>", 0},
+                                                 {"1 < 2 > 0", 9},
+                                                 {"<color=nope>", 12},
+                                                 {"</color>", 8}};
     for (const auto& [source, count] : cases) {
         text.SetText(source);
         EXPECT_EQ(text.CharacterCount(), count) << source;
