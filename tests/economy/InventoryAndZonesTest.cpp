@@ -1,10 +1,10 @@
-#include "support/EngineTest.h"
 #include "economy/catalogue/SavedResourceData.h"
 #include "economy/inventory/InventoryDataHolder.h"
 #include "economy/zones/CompositeInteractableArea.h"
 #include "economy/zones/InteractableAreaHelper.h"
 #include "engine/serial/Record.h"
 #include "engine/store/Store.h"
+#include "support/EngineTest.h"
 
 namespace scrap {
 namespace {

@@ -1,4 +1,3 @@
-#include "support/EngineTest.h"
 #include "engine/core/Log.h"
 #include "framework/common/Extensions.h"
 #include "framework/registry/Singleton.h"
@@ -6,6 +5,7 @@
 #include "framework/save/SaveLoadSystem.h"
 #include "framework/save/StoreCleaner.h"
 #include "framework/time/UserTimeTracker.h"
+#include "support/EngineTest.h"
 
 namespace scrap {
 namespace {

@@ -56,9 +56,14 @@ public:
     struct promise_type {
         promise_type() = default;
 
+        // g++ 12 passes a member routine's object as a reference to a reference: only its address tells its type.
         template <class Self, class... Args>
-        requires std::is_base_of_v<Tracked, std::remove_cvref_t<Self>> promise_type(Self&& object, Args&&...)
-            : self(&object), hasSelf(true) {}
+        promise_type(Self&& object, Args&&...) {
+            if constexpr (std::is_convertible_v<decltype(&object), const Tracked*>) {
+                self = static_cast<const Tracked*>(&object);
+                hasSelf = true;
+            }
+        }
 
         Routine get_return_object() { return Routine(Frame::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }

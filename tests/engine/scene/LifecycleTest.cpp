@@ -1,7 +1,7 @@
-#include "support/EngineTest.h"
 #include "engine/core/RunLocal.h"
 #include "engine/scene/Pool.h"
 #include "engine/scene/SceneEvent.h"
+#include "support/EngineTest.h"
 
 namespace scrap {
 namespace {
@@ -135,7 +135,8 @@ TEST_F(LifecycleTest, MistakesInContentNameFilePathAndField) {
         {R"("components": {"HookProbe": {"tag": 3}})", "bad/Part: HookProbe: tag: expected a text, found 3"},
         {R"("components": {"HookProbe": {"other": "#Nobody"}})", "other: there is no object \"#Nobody\""},
         {R"("components": {"Nothing": {}})", "bad/Part: Nothing: no such component"},
-        {R"("prefab": "prefabs/probe", "args": {"tga": 1})", "prefabs/bad: prefabs/probe: there is no parameter \"tga\""},
+        {R"("prefab": "prefabs/probe", "args": {"tga": 1})",
+         "prefabs/bad: prefabs/probe: there is no parameter \"tga\""},
     };
     for (const auto& [members, message] : cases) {
         Restart();

@@ -1,6 +1,6 @@
-#include "support/EngineTest.h"
 #include "engine/core/Format.h"
 #include "engine/serial/Record.h"
+#include "support/EngineTest.h"
 
 namespace scrap {
 namespace {
@@ -37,8 +37,8 @@ TEST(RecordTest, WritesDeclaredOrderAndOverwritesOnlyWhatIsThere) {
 TEST(RecordTest, UnreadableTextChangesNothing) {
     for (const std::string& text :
          {std::string(R"({"volume": 1, "list": [1)"), std::string(R"({"volume": 1, "list": "x"})"),
-          std::string(R"({"volume": 1, "list": [4294967296]})"), std::string(R"({"volume": 1e300})"),
-          std::string("[]"), std::string(100000, '[')}) {
+          std::string(R"({"volume": 1, "list": [4294967296]})"), std::string(R"({"volume": 1e300})"), std::string("[]"),
+          std::string(100000, '[')}) {
         Sample sample;
         EXPECT_THROW(Record::Overwrite(text, sample), DataError) << text.substr(0, 40);
         EXPECT_EQ(Record::Write(sample), defaults);
