@@ -87,15 +87,14 @@ void Painter::DrawSprite(const Sprite& sprite, const Area& area, Color color, st
     Flush(style);
 }
 
-void Painter::DrawSprite(const Sprite& sprite, const Area& area, Color color, float degrees) {
-    const SpriteRegion& region = sprite.Region();
-    const Quaternion turn = AngleAxis(degrees, Axis::forward);
-    for (Vector2 corner : quadCorners) {
-        const Vector2 arm = turn * Vector3(area.At(corner) - area.Center(), 0);
-        vertices.push_back(Vertex(area.Center() + arm, region.UvAt(corner), color));
-    }
+void Painter::DrawSprite(const Sprite& sprite, const Area& area, Color color) {
+    DrawSprite(sprite, area, color, quadCorners);
+}
+
+void Painter::DrawQuad(const DrawStyle& look, const std::array<DrawVertex, 4>& corners) {
+    for (const DrawVertex& corner : corners) vertices.push_back(Vertex(corner.position, corner.uv, corner.color));
     AddFan(0, 4);
-    Flush(Style(region.texture, DrawMode::Plain));
+    Flush(Style(look.texture, look.mode));
 }
 
 void Painter::DrawGlyph(const Glyph& glyph, const Area& area, Color color, float weight) {

@@ -35,8 +35,10 @@ public:
     /// The part of a sprite within `fan`, a polygon in 0..1 whose every point is in sight of its first.
     void DrawSprite(const Sprite& sprite, const Area& area, Color color, std::span<const Vector2> fan,
                     float dissolve = 0);
-    /// A whole sprite, turned about its middle.
-    void DrawSprite(const Sprite& sprite, const Area& area, Color color, float degrees = 0);
+    /// A whole sprite.
+    void DrawSprite(const Sprite& sprite, const Area& area, Color color);
+    /// With the texture and the mode of `look`.
+    void DrawQuad(const DrawStyle& look, const std::array<DrawVertex, 4>& corners);
     /// `weight` thickens the letter, in parts of its size.
     void DrawGlyph(const Glyph& glyph, const Area& area, Color color, float weight);
 

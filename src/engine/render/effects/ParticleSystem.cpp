@@ -46,7 +46,7 @@ Posed Pose(const ParticleEmitter& emitter, const Particle& particle, float age, 
 }
 
 Color Lit(Color color, Vector3 normal) {
-    const float light = 0.8f + 0.25f * glm::dot(normal, towardsLight);
+    const float light = 0.86f + 0.24f * glm::dot(normal, towardsLight);
     return {Clamp01(color.r * light), Clamp01(color.g * light), Clamp01(color.b * light), color.a};
 }
 
@@ -89,8 +89,9 @@ Quads::Quad FlatFace(const ParticleEmitter& emitter, const Posed& posed, Quatern
     const Vector3 right = turn * Axis::right * posed.halfSize.x;
     const Vector3 up = turn * Axis::up * posed.halfSize.y;
     const Vector3 center = emitter.look == ParticleLook::Upright ? posed.position + up : posed.position;
-    const Color color =
-        emitter.look == ParticleLook::Paper ? Lit(posed.color, glm::abs(turn * Axis::forward)) : posed.color;
+    const Vector3 normal = turn * Axis::forward;
+    const Vector3 litSide = glm::dot(normal, towardsLight) > 0 ? normal : -normal;
+    const Color color = emitter.look == ParticleLook::Paper ? Lit(posed.color, litSide) : posed.color;
     return Quads::Centered(emitter.sprite, center, right, up, color);
 }
 

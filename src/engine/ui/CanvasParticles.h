@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/ui/Graphic.h"
+
+namespace scrap {
+
+class ParticleSystem;
+
+/// Paints its object's `ParticleSystem` among the widgets, from the middle of its rectangle.
+class CanvasParticles : public Graphic {
+public:
+    void Paint(Painter& painter, const Area& area) override;
+
+private:
+    void Validate() override;
+
+    Ref<ParticleSystem> system;
+};
+
+}  // namespace scrap
