@@ -44,8 +44,8 @@ void DrawList::AddTriangles(const DrawStyle& style, std::span<const DrawVertex> 
     const bool isText = style.mode == DrawMode::Text;
     const bool isAdditive = style.mode == DrawMode::Additive;
     const float edge = letterEdge - style.boldness;
-    const Vector2 values =
-        isText ? Vector2(edge, edge - style.outlineWidth) : Vector2(!isAdditive, style.dissolveAmount);
+    const Vector2 values = isText ? Vector2(edge, edge - style.outlineWidth)
+                                  : Vector2(!isAdditive && !style.dissolveErases, style.dissolveAmount);
     const Color outline = style.outlineWidth > 0 ? style.outlineColor : Colors::clear;
     const Pixel secondColor = Pixel::From(isText ? outline : style.dissolveTint);
 

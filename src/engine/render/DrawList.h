@@ -51,6 +51,8 @@ struct DrawStyle {
     /// Dissolve: see `Material::dissolveAmount`.
     Color dissolveTint;
     float dissolveAmount = 0;
+    /// Whether the ragged part vanishes instead.
+    bool dissolveErases = false;
 };
 
 /// Unlit, blended, two-sided triangles for one frame. They appear in the order added; calls that look alike

@@ -20,6 +20,10 @@ struct Area {
         return glm::all(glm::lessThanEqual(glm::max(min, other.min), glm::min(max, other.max)));
     }
     Area Grown(float by) const { return {min - by, max + by}; }
+    /// The largest rectangle of this shape in its middle.
+    Area Fitting(Vector2 shape) const {
+        return Around(Center(), shape * std::min(Size().x / shape.x, Size().y / shape.y));
+    }
     Area Moved(Vector2 by) const { return {min + by, max + by}; }
     /// Less the insets at the left, top, right and bottom.
     Area Inset(Vector4 by) const { return {min + Vector2(by.x, by.w), max - Vector2(by.z, by.y)}; }

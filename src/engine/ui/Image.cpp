@@ -6,8 +6,8 @@ namespace scrap {
 namespace {
 
 constexpr Color shadowColor{0.08f, 0.06f, 0.16f, 0.35f};
-constexpr int outlineCopies = 10;
-constexpr float lipBrightness = 0.72f;
+constexpr float lipBrightness = 0.8f;
+constexpr float lipSaturation = 0.6f;
 
 /// The part of the unit square that a hand sweeps, clockwise from the top, in `turns`.
 std::vector<Vector2> Sector(float turns) {
@@ -23,7 +23,8 @@ std::vector<Vector2> Sector(float turns) {
     return fan;
 }
 
-Color Darker(Color color, float brightness) { return color * Color{brightness, brightness, brightness * 1.08f, 1}; }
+/// Darker, and more saturated so that pale colours do not turn grey.
+Color Shaded(Color color) { return WithAlpha(Lerp(color, color * color, lipSaturation) * lipBrightness, color.a); }
 
 }  // namespace
 
@@ -56,9 +57,7 @@ void Image::Paint(Painter& painter, const Area& area) {
 }
 
 void Image::PaintSprite(Painter& painter, const Area& area) const {
-    const Vector2 picture = sprite.Region().size;
-    const Vector2 ratio = area.Size() / picture;
-    const Area place = stretch ? area : Area::Around(area.Center(), picture * std::min(ratio.x, ratio.y));
+    const Area place = stretch ? area : area.Fitting(sprite.Region().size);
     const Vector2 top = FilledPart({Vector2(0), Vector2(1)}).max;
     const auto fan =
         fillMode == FillMode::Radial ? Sector(fill) : std::vector<Vector2>{{0, 0}, {top.x, 0}, top, {0, top.y}};
@@ -67,12 +66,10 @@ void Image::PaintSprite(Painter& painter, const Area& area) const {
                            dissolve);
     }
     if (outline > 0) {
-        // Copies all round make the outline; they add up, so each must fade faster than the sprite.
+        // The copies add up, so each must fade faster than the sprite.
         const Color rim = WithAlpha(outlineColor, outlineColor.a * std::pow(Alpha() * painter.Opacity(), 3.0f));
-        for (int i = 0; i < outlineCopies; ++i) {
-            const float angle = float(i) * 2 * pi / outlineCopies;
-            painter.DrawSprite(sprite, place.Moved(Vector2(std::cos(angle), std::sin(angle)) * outline), rim, fan,
-                               dissolve);
+        for (Vector2 direction : Painter::OutlineDirections()) {
+            painter.DrawSprite(sprite, place.Moved(direction * outline), rim, fan, dissolve);
         }
     }
     painter.DrawSprite(sprite, place, GetColor(), fan, dissolve);
@@ -84,7 +81,7 @@ void Image::PaintPanel(Painter& painter, const Area& area) const {
     const float corner = std::min({radius, area.Size().x / 2, area.Size().y / 2});
     // Colours change over one pixel, which smooths the curves. Square panels stay exact.
     const float soft = radius > 0 ? painter.Pixel() / 2 : 0;
-    const Color lipColor = Darker(color, lipBrightness);
+    const Color lipColor = Shaded(color);
     std::vector<Contour> contours;
     const auto add = [&](const Area& edge, float inset, Color top, Color bottom) {
         contours.push_back({edge.Grown(-inset), corner - inset, top, bottom});

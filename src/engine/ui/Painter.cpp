@@ -18,6 +18,13 @@ Color GreyedOut(Color color) {
 Painter::Painter(DrawList& list, float unitsPerPixel, bool depthTest)
     : list(list), unitsPerPixel(unitsPerPixel), depthTest(depthTest) {}
 
+std::span<const Vector2> Painter::OutlineDirections() {
+    constexpr float diagonal = 0.7071f;
+    static const Vector2 directions[] = {{1, 0},  {diagonal, diagonal},   {0, 1},  {-diagonal, diagonal},
+                                         {-1, 0}, {-diagonal, -diagonal}, {0, -1}, {diagonal, -diagonal}};
+    return directions;
+}
+
 void Painter::MoveTo(const Placement& placement) { place = &placement; }
 
 DrawVertex Painter::Vertex(Vector2 point, Vector2 uv, Color color) const {
@@ -82,7 +89,7 @@ void Painter::DrawSprite(const Sprite& sprite, const Area& area, Color color, st
     for (Vector2 point : fan) vertices.push_back(Vertex(area.At(point), region.UvAt(point), color));
     AddFan(0, uint32_t(fan.size()));
     DrawStyle style = Style(region.texture, dissolve > 0 ? DrawMode::Dissolve : DrawMode::Plain);
-    style.dissolveTint = WithAlpha(Colors::white, 0);
+    style.dissolveErases = dissolve > 0;
     style.dissolveAmount = dissolve;
     Flush(style);
 }

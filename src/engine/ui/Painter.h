@@ -23,6 +23,9 @@ class Painter {
 public:
     Painter(DrawList& list, float unitsPerPixel, bool depthTest);
 
+    /// A sprite's outline is made of copies of it, shifted in these directions.
+    static std::span<const Vector2> OutlineDirections();
+
     /// What follows belongs to this rectangle.
     void MoveTo(const Placement& placement);
     /// The size of a pixel in its space.

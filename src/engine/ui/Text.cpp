@@ -10,6 +10,17 @@ namespace {
 
 /// How much bolder than the typeface the letters are, as a part of their size.
 constexpr float letterWeight = 0.018f;
+/// The part of its place that an icon fills, and its outline against that of the letters.
+constexpr float iconFill = 0.92f;
+constexpr float iconOutline = 0.7f;
+
+/// With a `rim` it paints the icon's outline.
+void PaintIcon(Painter& painter, const Sprite& icon, const Area& room, Color color, float rim) {
+    const Area place = room.Fitting(icon.Region().size);
+    if (rim <= 0) return painter.DrawSprite(icon, place, color);
+    for (Vector2 direction : Painter::OutlineDirections())
+        painter.DrawSprite(icon, place.Moved(direction * rim), color);
+}
 
 }  // namespace
 
@@ -108,16 +119,17 @@ void Text::PaintCharacters(Painter& painter, Vector2 origin, bool isOutline, Vec
         Color color = Lerp(tagged, pose.color, pose.recolored);
         color.a *= Clamp01(pose.alpha);
 
-        if (character.icon) {
-            const Vector2 picture = character.icon.Region().size;
-            const Area place =
-                Area::Around(center, picture / std::max(picture.x, picture.y) * character.advance * scale);
-            if (!isOutline) painter.DrawSprite(character.icon, place, character.color ? color : WithAlpha({}, color.a));
-            continue;
-        }
+        if (character.icon && !character.color) color = WithAlpha(Colors::white, color.a);
         // The outline fades faster, as it would show through a fading letter.
         const float opacity = color.a * painter.Opacity();
         if (isOutline) color = WithAlpha(outlineColor, outlineColor.a * color.a * opacity * opacity);
+
+        if (character.icon) {
+            const float rim = isOutline ? outline * character.size * scale * iconOutline : 0;
+            PaintIcon(painter, character.icon, Area::Around(center, Vector2(character.advance * scale * iconFill)),
+                      color, rim);
+            continue;
+        }
         const Glyph& glyph = Font::Get().GlyphOf(character.code);
         const Area place{center + (glyph.area.min * character.size - middle) * scale,
                          center + (glyph.area.max * character.size - middle) * scale};

@@ -164,8 +164,9 @@ void main() {
     vec2 p = point * 90.0;
     p += 1.3 * sin(p.yx * 0.83 + 1.0);
     float noise = 0.5 + 0.2 * (sin(p.x) + sin(p.y)) + 0.07 * sin(p.x * 2.3 + p.y * 1.7);
-    float covered = smoothstep(-0.02, 0.02, amounts.y - noise) * second.a;
-    result = texel * first * vec4(mix(vec3(1.0), second.rgb, covered), 1.0);
+    float covered = smoothstep(-0.02, 0.02, amounts.y - noise);
+    result = texel * first * vec4(mix(vec3(1.0), second.rgb, covered * second.a), 1.0);
+    result *= mix(1.0, amounts.x, covered);
 #else
     result = texel * first;
 #endif
