@@ -17,8 +17,6 @@
 namespace scrap {
 namespace {
 
-constexpr const char* mainScene = "scenes/main";
-
 Engine::Settings EngineSettings(const LaunchOptions& options) {
     Engine::Settings settings{.contentRoots = {options.contentFolder}, .seed = options.seed};
     for (const std::string& folder : options.overlayFolders) settings.contentRoots.push_back(folder);
@@ -85,7 +83,7 @@ void Application::Step(float realSeconds) {
 }
 
 void Application::AddConsoleOnceReady() {
-    if (!isConsoleDue || !Scenes::Find(mainScene) || Scenes::IsBusy()) return;
+    if (!isConsoleDue || !Scenes::Find(mainScene)) return;
     isConsoleDue = false;
     Errors::Guard({}, [] { Prefab(consolePrefab).Instantiate(); });
 }

@@ -32,6 +32,7 @@ struct LaunchOptions {
 /// One run of the game, with or without a window: the engine, the saved game, the service and the first scene.
 class Application {
 public:
+    static constexpr const char* mainScene = "scenes/main";
     static constexpr const char* consolePrefab = "ui/console";
 
     /// `prepare` runs once the engine and the store are there, before any of the game. Throws with one plain line

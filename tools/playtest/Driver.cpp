@@ -10,6 +10,7 @@
 #include "engine/render/Screen.h"
 #include "engine/store/Store.h"
 #include "engine/ui/Interface.h"
+#include "playtest/Staging.h"
 
 namespace scrap {
 namespace {
@@ -56,7 +57,8 @@ void Driver::Start() {
     LaunchOptions launch = options;
     launch.seed += starts++;
     application.emplace(launch, [this] { PrepareRun(); });
-    if (!PlayUntil([this] { return IsReady(); })) throw std::runtime_error("the game does not finish starting");
+    PlayUntil([] { return !Scenes::IsBusy() || Scenes::Find(Application::mainScene); });
+    if (options.waitForPlayer && Scenes::Find(Application::mainScene)) Staging::Settle(*this);
 }
 
 void Driver::PrepareRun() {
@@ -67,8 +69,6 @@ void Driver::PrepareRun() {
     for (const auto& [key, text] : std::exchange(options.records, {})) Store::SetString(key, text);
     if (options.prepare) options.prepare();
 }
-
-bool Driver::IsReady() const { return !Scenes::IsBusy(); }
 
 void Driver::Quit() { application.reset(); }
 

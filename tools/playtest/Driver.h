@@ -23,7 +23,7 @@ struct DriverOptions : LaunchOptions {
     std::map<std::string, std::string> records;
     /// Runs at every start before any of the game: the place for `Content::Put` and `Store::SetInt`.
     std::function<void()> prepare;
-    /// Whether a start plays on until the player has control, or only until the first scene is there.
+    /// Whether a start plays on until the player has control, or only until the main scene is there.
     bool waitForPlayer = true;
 };
 
@@ -99,7 +99,6 @@ private:
     [[noreturn]] static void ThrowNotFound(const std::type_info& type, std::string_view path);
 
     void PrepareRun();
-    bool IsReady() const;
 
     std::filesystem::path temporaryFolder;
     /// Made at the first drawing. It outlives the runs, whose pictures it holds.

@@ -37,6 +37,8 @@ public:
     RoutineHandle ReloadLocation();
     bool IsLoading() const { return static_cast<bool>(loadRoutine); }
 
+    bool HasScene(LocationKey key) const;
+
     /// Plays the tile's build-up, reports it and offers an advertisement, even if it is open already.
     void OpenTile(TileKey key);
     /// The same without the advertisement, and only for a closed tile.
@@ -91,7 +93,6 @@ private:
     Routine Load(LocationKey key);
     Routine Reload();
     Routine ReportProgress(SceneOperation operation, float from, float to);
-    bool HasScene(LocationKey key) const;
     void SetCurLocation(LocationKey key);
     void InitLocation();
     void SaveMaxLocation(LocationKey key) const;

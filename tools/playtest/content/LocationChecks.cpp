@@ -1,0 +1,66 @@
+#include "engine/core/Errors.h"
+#include "engine/nav/Navigation.h"
+#include "playtest/Driver.h"
+#include "playtest/Staging.h"
+#include "playtest/content/ContentCheck.h"
+#include "world/loading/SceneController.h"
+#include "world/tiles/LocationController.h"
+#include "world/tiles/TileController.h"
+
+namespace scrap {
+namespace {
+
+/// Two components of one kind with the same identifier would overwrite each other's record.
+class IdentifierCheck {
+public:
+    void Add(const Scene& scene) {
+        for (const auto& holder : scene.FindComponents<IGetUniqueId>()) {
+            const IGetUniqueId& saver = *holder;
+            const std::string& id = saver.UniqueIdentificator();
+            const std::string place = scene.Name() + ": " + saver.ThisObject().Path();
+            const auto [first, isNew] = places.emplace(std::pair(typeid(saver).name(), id), place);
+            if (!isNew && !id.empty()) {
+                Errors::Report(fmt::format("{}: the identifier \"{}\" is taken by {}", place, id, first->second));
+            }
+        }
+    }
+
+private:
+    std::map<std::pair<std::string, std::string>, std::string> places;
+};
+
+void CheckSpawnPoints(const LocationController& location) {
+    constexpr float greatestDrop = 2;
+    for (const auto& [key, tile] : location.AllLocationTiles()) {
+        const auto point = tile->PlayerSpawnPoint();
+        if (point && !Navigation::Sample(point->Position(), greatestDrop)) {
+            Errors::Report(fmt::format("{}: the spawn point is not on walkable ground", NameOf(key)));
+        }
+    }
+}
+
+void CheckLocations(Driver& driver, ContentSurvey& survey, Json& figures) {
+    if (!Scenes::Find(Application::mainScene)) return;
+    IdentifierCheck identifiers;
+    identifiers.Add(Scenes::Main());
+    int locations = 0;
+    int tiles = 0;
+    for (const LocationKey key : ValuesOf<LocationKey>()) {
+        if (!Driver::Find<SceneController>().HasScene(key)) continue;
+        Staging::Load(driver, key);
+        const Scene& scene = Staging::Location().GetObject().GetScene();
+        survey.AddScene(scene.Name());
+        identifiers.Add(scene);
+        Staging::OpenAllTiles(driver);
+        driver.Play(1);
+        survey.AddLoadedObjects();
+        CheckSpawnPoints(Staging::Location());
+        figures["locations"] = ++locations;
+        figures["tiles"] = tiles += Staging::Location().AllLocationTiles().Count();
+    }
+}
+
+const ContentCheck locations{"locations", CheckLocations};
+
+}  // namespace
+}  // namespace scrap
