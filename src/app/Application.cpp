@@ -13,6 +13,8 @@
 #include "framework/ads/OzrikApp.h"
 #include "service/LocalServiceClient.h"
 #include "service/ServicePanel.h"
+#include "world/layout/LocationFormat.h"
+#include "world/layout/LocationLayout.h"
 
 namespace scrap {
 namespace {
@@ -29,12 +31,19 @@ Json ParseFile(const std::string& path) {
     return Json::Parse(text.str());
 }
 
+/// The blockers' costs are written where their tiles are, in the location files.
+Json ShippedRemoteConfig() {
+    Json config = Content::Load("remote-config");
+    config["OpenBlockerCostData"] = CollectBlockerCosts();
+    return config;
+}
+
 /// An unreadable file is like a service that delivers nothing: the game runs on its defaults.
 Json ReadRemoteConfig(const LaunchOptions& options) {
     const std::string& file = options.remoteConfigFile;
     Json config = Json::Members{};
     try {
-        config = (file.empty() ? Content::Load("remote-config") : ParseFile(file)).AsObject();
+        config = (file.empty() ? ShippedRemoteConfig() : ParseFile(file)).AsObject();
     } catch (const DataError& error) {
         Log::Warning(fmt::format("The remote configuration {} is ignored: {}", file, error.what()));
     }
@@ -70,6 +79,7 @@ Application::Application(const LaunchOptions& options, const std::function<void(
         Log::Warning("The saved game was damaged and is kept as " + Store::DamagedFile().string());
         TellPlayer("ui/service/save-damaged");
     }
+    AddLocationFormat();
     OzrikApp::Init();
     if (!options.scene.empty()) Scenes::Load(options.scene);
 }

@@ -15,7 +15,7 @@ Json Instance(const char* prefab, Json::Members args) {
 /// Walls round the open water, where no tile's own wall stands, keep a boat within it.
 Json::Array WaterWalls(const LocationLayout& layout) {
     Json::Array walls;
-    for (const Vector2Int cell : layout.water) {
+    for (const Vector2Int& cell : layout.water) {
         for (const Side& side : allSides) {
             const Vector2Int next = cell + side.step;
             if (!layout.IsWater(next) && !layout.TileAt(next)) walls.push_back(WallAt(CenterOfCell(cell), side));
@@ -27,12 +27,13 @@ Json::Array WaterWalls(const LocationLayout& layout) {
 Json DescribeLocation(const LocationLayout& layout) {
     Bounds extent;
     for (const TileLayout& tile : layout.tiles) extent.Add(tile.Center());
-    return Instance("prefabs/world/location", {{"location", NameOf(layout.key)},
-                                               {"attackSpawn", NameOf(layout.attackSpawn)},
-                                               {"environment", layout.environment},
-                                               {"beyond", layout.beyond},
-                                               {"center", Point(extent.Center())},
-                                               {"walls", WaterWalls(layout)}});
+    Json description = Instance("prefabs/world/location", {{"location", NameOf(layout.key)},
+                                                           {"environment", layout.environment},
+                                                           {"beyond", layout.beyond},
+                                                           {"center", Point(extent.Center())},
+                                                           {"walls", WaterWalls(layout)}});
+    description["components"]["LocationController"]["regionAttackSpawnTile"] = "/" + NameOf(layout.attackSpawn);
+    return description;
 }
 
 Json DescribeTile(const LocationLayout& layout, const TileLayout& tile) {
@@ -42,8 +43,8 @@ Json DescribeTile(const LocationLayout& layout, const TileLayout& tile) {
 
     Json description = Instance("prefabs/world/tile", {{"key", NameOf(tile.key)},
                                                        {"openInStart", tile.openInStart},
-                                                       {"position", Point(tile.Center())},
                                                        {"spawn", Point(plan.spawn)}});
+    description["position"] = Point(tile.Center());
     const auto fill = [&](const char* path, Json::Array& children) {
         description["overrides"][path]["children"] = std::move(children);
     };

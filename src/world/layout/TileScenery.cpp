@@ -30,7 +30,7 @@ public:
     void Plan() {
         LayGround();
         for (const Side& side : allSides) CloseEdge(side);
-        for (const Vector3 square : OwnVergeSquares()) LayVerge(square);
+        for (const Vector3& square : OwnVergeSquares()) LayVerge(square);
         StrewProps();
     }
 
