@@ -63,7 +63,8 @@ std::optional<CameraXRayController::Renderers> CameraXRayController::FindObstacl
     Renderers obstacles;
     for (const PhysicsHit& hit : hits) {
         if (IsOf(hit, body) || hit.distance > playerHit->distance - raycastRadius / 2) continue;
-        for (const auto& renderer : hit.collider->GetObject().GetComponentsInChildren<MeshRenderer>(Search::ActiveOnly)) {
+        for (const auto& renderer :
+             hit.collider->GetObject().GetComponentsInChildren<MeshRenderer>(Search::ActiveOnly)) {
             AddUnique(obstacles, renderer);
         }
     }

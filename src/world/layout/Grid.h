@@ -20,7 +20,8 @@ struct Side {
     Vector3 Outwards() const { return Vector3(step.x, 0, step.y); }
 };
 
-inline const std::array<Side, 4> allSides{{{'N', {0, 1}, 0}, {'E', {1, 0}, 90}, {'S', {0, -1}, 180}, {'W', {-1, 0}, 270}}};
+inline const std::array<Side, 4> allSides{
+    {{'N', {0, 1}, 0}, {'E', {1, 0}, 90}, {'S', {0, -1}, 180}, {'W', {-1, 0}, 270}}};
 
 inline Vector3 CenterOfCell(Vector2Int cell) { return Vector3(cell.x, 0, cell.y) * tileSize; }
 inline Vector2Int CellAt(Vector3 point) { return glm::round(Vector2(point.x, point.z) / tileSize); }

@@ -41,9 +41,9 @@ Json DescribeTile(const LocationLayout& layout, const TileLayout& tile) {
     PlaceThings(plan);
     PlaceScenery(plan);
 
-    Json description = Instance("prefabs/world/tile", {{"key", NameOf(tile.key)},
-                                                       {"openInStart", tile.openInStart},
-                                                       {"spawn", Point(plan.spawn)}});
+    Json description =
+        Instance("prefabs/world/tile",
+                 {{"key", NameOf(tile.key)}, {"openInStart", tile.openInStart}, {"spawn", Point(plan.spawn)}});
     description["position"] = Point(tile.Center());
     const auto fill = [&](const char* path, Json::Array& children) {
         description["overrides"][path]["children"] = std::move(children);

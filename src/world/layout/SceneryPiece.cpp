@@ -56,9 +56,9 @@ bool SceneryPiece::IsTall() const { return PlacedBounds(*this).max.y > tallHeigh
 Json SceneryPiece::Describe() const {
     const Model shape(model);
     const std::string path = model.substr(0, model.find(' '));
-    Json components = Json::Members{
-        {"MeshRenderer", Json::Members{{"model", model}, {"castShadows", role != Role::Ground}}},
-        {"AnimationBuilderPart", Json::Members{}}};
+    Json components =
+        Json::Members{{"MeshRenderer", Json::Members{{"model", model}, {"castShadows", role != Role::Ground}}},
+                      {"AnimationBuilderPart", Json::Members{}}};
 
     if (role == Role::Solid) {
         if (const Bounds trunk = Trunk(shape); !trunk.IsEmpty()) components["BoxCollider"] = BoxOf(trunk, false);

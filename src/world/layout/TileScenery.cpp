@@ -25,7 +25,8 @@ bool Covers(const Bounds& area, const Bounds& patch) { return area.Contains(patc
 
 class SceneryPlanner {
 public:
-    explicit SceneryPlanner(TilePlan& ofPlan) : plan(ofPlan), random(ofPlan.random), theme(Theme::Load(plan.tile.theme)) {}
+    explicit SceneryPlanner(TilePlan& ofPlan)
+        : plan(ofPlan), random(ofPlan.random), theme(Theme::Load(plan.tile.theme)) {}
 
     void Plan() {
         LayGround();
@@ -58,7 +59,8 @@ private:
         if (plan.LeadsToTile(side)) return;
         if (plan.HasDoor(side)) {
             const float length = (tileSize - doorWidth) / 2;
-            for (const float way : {-1, 1}) plan.walls.push_back(WallAt({}, side, length, way * (halfTile - length / 2)));
+            for (const float way : {-1, 1})
+                plan.walls.push_back(WallAt({}, side, length, way * (halfTile - length / 2)));
             return;
         }
         plan.walls.push_back(WallAt({}, side));
@@ -181,7 +183,8 @@ private:
             const Vector3 offset = tile.Center() - plan.tile.Center();
             if (&tile == &plan.tile || Length(offset) > 3 * tileSize) continue;
             for (const Placement& thing : tile.things) {
-                if (thing.clear && footprint.Intersects(GroundPatch(thing.position + offset, Vector2(*thing.clear * 2)))) {
+                if (thing.clear &&
+                    footprint.Intersects(GroundPatch(thing.position + offset, Vector2(*thing.clear * 2)))) {
                     return true;
                 }
             }

@@ -51,7 +51,9 @@ public:
         if (Param(name) && !thing.args.Find(name)) thing.args[name] = std::move(value);
     }
 
-    float Clearance() const { return thing.clear.value_or(Param("clear") ? Param("clear")->AsFloat() : usualClearance); }
+    float Clearance() const {
+        return thing.clear.value_or(Param("clear") ? Param("clear")->AsFloat() : usualClearance);
+    }
 
     void AddTo(TilePlan& plan, const std::string& id) {
         Offer("id", id);
@@ -164,7 +166,8 @@ void Reported(const TilePlan& plan, const std::string& what, Work work) {
 
 void PlaceThings(TilePlan& plan) {
     for (const TileLayout& closed : plan.layout.tiles) {
-        if (closed.IsOpenedFrom(plan.tile.key)) Reported(plan, closed.blocker.what, [&] { PlaceBlocker(plan, closed); });
+        if (closed.IsOpenedFrom(plan.tile.key))
+            Reported(plan, closed.blocker.what, [&] { PlaceBlocker(plan, closed); });
     }
 
     Table<std::string, int> counts;
