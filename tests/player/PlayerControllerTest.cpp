@@ -118,8 +118,8 @@ TEST_F(PlayerCharacter, PresentsANewWeaponOnceAndLeavesNothingBehind) {
 
 TEST_F(PlayerCharacter, RestoresAStoredWeaponOnlyOfTheRightKind) {
     options.prepare = [] {
-        Content::Put("data/weapon-catalogue", Json::Parse(R"({"type": "AllWeaponData", "allRangeWeapon": [
-            {"type": "RangeWeaponStats", "weaponUniqueIdentificator": "Sling", "weaponAttackRange": 7}]})"));
+        Content::Put("data/weapon-catalogue", R"({"type": "AllWeaponData", "allRangeWeapon": [
+            {"type": "RangeWeaponStats", "weaponUniqueIdentificator": "Sling", "weaponAttackRange": 7}]})");
     };
     options.records["PlayerWeaponData"] =
         R"({"curMelleeWeaponUdentificator":"Sling","curRangeWeaponIdentificator":"Sling"})";
