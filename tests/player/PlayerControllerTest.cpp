@@ -1,4 +1,5 @@
 #include "economy/modifiers/Modifiers.h"
+#include "engine/serial/Content.h"
 #include "engine/store/Store.h"
 #include "player/character/PlayerMoveController.h"
 #include "player/weapons/CharactersWeaponController.h"
