@@ -1,6 +1,7 @@
 #include "economy/modifiers/Modifiers.h"
 #include "engine/serial/Content.h"
 #include "engine/store/Store.h"
+#include "framework/registry/Coroutines.h"
 #include "player/character/PlayerMoveController.h"
 #include "player/weapons/CharactersWeaponController.h"
 #include "support/PlayerTest.h"
@@ -11,6 +12,14 @@ namespace scrap {
 namespace {
 
 using PlayerCharacter = PlayerTest;
+
+/// What the periodic save does when the first location takes long to load.
+Routine SaveAsSoonAsPossible() {
+    while (!Scenes::FindComponent<PlayerController>()) co_await NextFrame();
+    auto& player = *Scenes::FindComponent<PlayerController>();
+    EXPECT_FALSE(player.HasControl());
+    player.Save();
+}
 
 TEST_F(PlayerCharacter, WalksAsTheCameraLooksAtThePaceOfStickAndModifier) {
     StartInYard();
@@ -72,12 +81,10 @@ TEST_F(PlayerCharacter, AHitWhileDyingStartsOverAndTheRespawnRefillsARaisedMaxim
 
 TEST_F(PlayerCharacter, KeepsTheStoredSpawnPointUntilItHasBeenUsed) {
     options.records["PlayerPlayerData"] = R"({"playerSpawnPosition":{"x":3,"y":0,"z":4}})";
-    options.waitForPlayer = false;
+    options.prepare = [] {
+        Coroutines::StartRoutine(SaveAsSoonAsPossible());
+    };
     Start();
-    PlayUntil([] { return Scenes::FindComponent<PlayerController>() != nullptr; });
-    Step();
-    ASSERT_FALSE(Player().HasControl());
-    Player().Save();
     PlayUntil([] { return Player().HasControl(); });
     EXPECT_LT(Distance(Player().Position(), {3, 2, 4}), 0.5f);
 }
