@@ -1,10 +1,9 @@
-#include "player/health/Damagable.h"
-
 #include "economy/modifiers/Modifier.h"
 #include "engine/core/Format.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "player/health/Damagable.h"
 #include "support/EngineTest.h"
 
 namespace scrap {
@@ -36,7 +35,8 @@ TEST_F(HitPoints, HitsAreLimitedAndACorpseDiesAgain) {
     EXPECT_FALSE(health.Damage(50));
     EXPECT_TRUE(health.Damage(attacker, 8));
     EXPECT_TRUE(health.Damage(8));
-    EXPECT_THAT(events, ElementsAre("damage 10", "damage 5", "death", "by Thug", "owner", "damage 0", "again", "by Thug"));
+    EXPECT_THAT(events,
+                ElementsAre("damage 10", "damage 5", "death", "by Thug", "owner", "damage 0", "again", "by Thug"));
 }
 
 TEST_F(HitPoints, TheMaximumFollowsItsModifierAndOnlyRegenerationMovesTheCount) {

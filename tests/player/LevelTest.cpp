@@ -43,7 +43,8 @@ TEST_F(Levels, AStoredTableThatIsTooShortGivesOnlyItsExperience) {
 
 TEST_F(Levels, ACorpseAwardsNothing) {
     Start();
-    auto& enemy = Spawn(R"({"components": {"Damagable": {}, "XpAdder": {"addXpValue": 3}}})").RequireComponent<Damagable>();
+    auto& enemy =
+        Spawn(R"({"components": {"Damagable": {}, "XpAdder": {"addXpValue": 3}}})").RequireComponent<Damagable>();
     enemy.Initialization(enemy, BandType::AllEnemy, 1, 1);
     Step();
     enemy.Damage(5);

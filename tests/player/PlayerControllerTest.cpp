@@ -14,11 +14,13 @@ namespace {
 using PlayerCharacter = PlayerTest;
 
 /// What the periodic save does when the first location takes long to load.
-Routine SaveAsSoonAsPossible() {
+Routine SaveEarlyAndNoteFirstPlace(Vector3* firstPlace) {
     while (!Scenes::FindComponent<PlayerController>()) co_await NextFrame();
     auto& player = *Scenes::FindComponent<PlayerController>();
     EXPECT_FALSE(player.HasControl());
     player.Save();
+    while (!player.HasControl()) co_await NextFrame();
+    *firstPlace = player.Position();
 }
 
 TEST_F(PlayerCharacter, WalksAsTheCameraLooksAtThePaceOfStickAndModifier) {
@@ -81,12 +83,10 @@ TEST_F(PlayerCharacter, AHitWhileDyingStartsOverAndTheRespawnRefillsARaisedMaxim
 
 TEST_F(PlayerCharacter, KeepsTheStoredSpawnPointUntilItHasBeenUsed) {
     options.records["PlayerPlayerData"] = R"({"playerSpawnPosition":{"x":3,"y":0,"z":4}})";
-    options.prepare = [] {
-        Coroutines::StartRoutine(SaveAsSoonAsPossible());
-    };
+    Vector3 firstPlace{0};
+    options.prepare = [&] { Coroutines::StartRoutine(SaveEarlyAndNoteFirstPlace(&firstPlace)); };
     Start();
-    PlayUntil([] { return Player().HasControl(); });
-    EXPECT_LT(Distance(Player().Position(), {3, 2, 4}), 0.5f);
+    EXPECT_LT(Distance(firstPlace, {3, 2, 4}), 0.5f);
 }
 
 TEST_F(PlayerCharacter, IsNotPlacedDuringTheNextLoadNorOutOfATaxi) {

@@ -1,5 +1,4 @@
 #include "economy/modifiers/Modifiers.h"
-
 #include "engine/store/Store.h"
 #include "support/GameTest.h"
 
@@ -17,9 +16,10 @@ TEST_F(PlayerModifiers, StopAtTheirStoredMaximumAndStillReport) {
     for (const float step : {3, 0, 3}) modifiers.UpgradeModifier(ModifierKey::MaxHp, step);
 
     EXPECT_THAT(reported, testing::ElementsAre(5, 5));
-    EXPECT_THAT(Store::GetString("Modifiers_Data"),
-                testing::StartsWith(R"({"speed":{"value":1.0,"maxValue":1.4},"collectSpeed":{"value":1.0,"maxValue":10.0},)"
-                                    R"("maxHp":{"value":5.0,"maxValue":5.0},"armor":)"));
+    EXPECT_THAT(
+        Store::GetString("Modifiers_Data"),
+        testing::StartsWith(R"({"speed":{"value":1.0,"maxValue":1.4},"collectSpeed":{"value":1.0,"maxValue":10.0},)"
+                            R"("maxHp":{"value":5.0,"maxValue":5.0},"armor":)"));
     EXPECT_EQ(modifiers.help->ConvertCollectSpeedToDamage(1.04f), 1);
     EXPECT_FLOAT_EQ(modifiers.help->ConvertCollectSpeedToDamage(1.05f), 1.21f);
 }
