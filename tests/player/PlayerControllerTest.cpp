@@ -89,6 +89,14 @@ TEST_F(PlayerCharacter, KeepsTheStoredSpawnPointUntilItHasBeenUsed) {
     EXPECT_LT(Distance(firstPlace, {3, 2, 4}), 0.5f);
 }
 
+TEST_F(PlayerCharacter, StartsWithGarbageInAllItsRecords) {
+    const auto keys = {"PlayerPlayerData", "PlayerWeaponData", "PlayerXP", "Modifiers_Data"};
+    for (const char* key : keys) options.records[key] = "{garbage";
+    Start();
+    EXPECT_TRUE(Player().HasControl());
+    for (const char* key : keys) EXPECT_THAT(warnings, testing::Contains(testing::HasSubstr(key)));
+}
+
 TEST_F(PlayerCharacter, IsNotPlacedDuringTheNextLoadNorOutOfATaxi) {
     Start();
     Player().PlayerVisualControll(false);
