@@ -9,11 +9,11 @@ export SDL_AUDIODRIVER=dummy
 
 "$1/game_tests" --gtest_filter='RealWindow.*'
 
-# The program itself: it opens, plays, saves as it goes, and ends cleanly when asked to.
+# The program itself: it opens, plays, saves as it goes, reports no error, and ends cleanly when asked to.
 save=$(mktemp -d)
-"$1/scrapside" --save "$save" &
+"$1/scrapside" --save "$save" 2>"$save/log" &
 game=$!
-trap 'kill $game 2>/dev/null || true; rm -rf "$save"' EXIT
+trap 'kill $game 2>/dev/null || true; cat "$save/log"; rm -rf "$save"' EXIT
 
 stored() { sqlite3 -readonly "$save/save.db" "SELECT value FROM store WHERE key LIKE '$1'" 2>/dev/null; }
 
@@ -36,3 +36,4 @@ xdotool search --name '^Scrapside$' mousemove --window %1 270 600 mousedown 1 sl
     mousemove --window %1 270 500 sleep 1 mouseup 1
 kill -TERM $game
 wait $game
+! grep -q '^error:' "$save/log"

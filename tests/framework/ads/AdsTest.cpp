@@ -76,9 +76,10 @@ TEST_F(AdsTest, TheActionBehindAnInterstitialAlwaysRuns) {
 }
 
 TEST_F(AdsTest, AConsoleSkipsEachKindUntilItsSwitchIsOn) {
+    options.scene = "scenes/boot";
+    options.console = true;
     options.records["RewardTickets"] = R"({"currentValue":1})";
     Begin();
-    RunScript("spawn ui/console");
     EXPECT_TRUE(AskReward());
     QAConsole::IsRewardedEnabled() = true;
     EXPECT_TRUE(AskReward());
