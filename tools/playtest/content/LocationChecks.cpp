@@ -1,4 +1,5 @@
 #include "engine/core/Errors.h"
+#include "engine/nav/NavObstacle.h"
 #include "engine/nav/Navigation.h"
 #include "playtest/Driver.h"
 #include "playtest/Staging.h"
@@ -9,6 +10,8 @@
 
 namespace scrap {
 namespace {
+
+constexpr float nearGround = 2;
 
 /// Two components of one kind with the same identifier would overwrite each other's record.
 class IdentifierCheck {
@@ -30,12 +33,27 @@ private:
 };
 
 void CheckSpawnPoints(const LocationController& location) {
-    constexpr float greatestDrop = 2;
     for (const auto& [key, tile] : location.AllLocationTiles()) {
         const auto point = tile->PlayerSpawnPoint();
-        if (point && !Navigation::Sample(point->Position(), greatestDrop)) {
+        if (point && !Navigation::Sample(point->Position(), nearGround)) {
             Errors::Report(fmt::format("{}: the spawn point is not on walkable ground", NameOf(key)));
         }
+    }
+}
+
+/// With everything that can open out of the way. These are no mistakes: a boat or a taxi may lead there.
+void ListTilesCutOffOnFoot(Driver& driver, const LocationController& location, Json& names) {
+    for (const auto& obstacle : location.GetObject().GetScene().FindComponents<NavObstacle>()) {
+        obstacle->SetEnabled(false);
+    }
+    driver.Play(1);
+    std::optional<Vector3> start;
+    for (const auto& [key, tile] : location.AllLocationTiles()) {
+        if (!tile->PlayerSpawnPoint()) continue;
+        const Vector3 goal = tile->PlayerSpawnPoint()->Position();
+        if (!start) start = goal;
+        const std::vector<Vector3> corners = Navigation::PathCorners(*start, goal);
+        if (corners.empty() || Distance(corners.back(), goal) > nearGround) names.Append(NameOf(key));
     }
 }
 
@@ -43,6 +61,7 @@ void CheckLocations(Driver& driver, ContentSurvey& survey, Json& figures) {
     if (!Scenes::Find(Application::mainScene)) return;
     IdentifierCheck identifiers;
     identifiers.Add(Scenes::Main());
+    figures["tiles_cut_off_on_foot"] = Json::Array{};
     int locations = 0;
     int tiles = 0;
     for (const LocationKey key : ValuesOf<LocationKey>()) {
@@ -55,6 +74,7 @@ void CheckLocations(Driver& driver, ContentSurvey& survey, Json& figures) {
         driver.Play(1);
         survey.AddLoadedObjects();
         CheckSpawnPoints(Staging::Location());
+        ListTilesCutOffOnFoot(driver, Staging::Location(), figures["tiles_cut_off_on_foot"]);
         figures["locations"] = ++locations;
         figures["tiles"] = tiles += Staging::Location().AllLocationTiles().Count();
     }
