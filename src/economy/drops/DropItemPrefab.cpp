@@ -1,0 +1,48 @@
+#include "economy/drops/DropItemPrefab.h"
+
+#include "economy/catalogue/ResourcesHelpData.h"
+#include "engine/nav/Navigation.h"
+#include "framework/common/Extensions.h"
+#include "player/character/PlayerController.h"
+
+namespace scrap {
+
+REGISTER_TYPE(DropItemPrefab);
+
+DropItemPrefab& DropItemPrefab::Throw(const Prefab& prefab, const Object& giver, Vector3 landingPoint,
+                                      ResourceType resource, int count) {
+    constexpr float throwTime = 1;
+    constexpr float arcHeight = 2;
+    auto& pickup = prefab.InstantiateAs<DropItemPrefab>(giver.Position());
+    pickup.GetObject().MoveToScene(giver.GetScene());
+    pickup.Initialization(resource, count);
+
+    const Vector3 midpoint = (giver.Position() + Axis::up + landingPoint) / 2.0f + Axis::up * arcHeight;
+    pickup.GetObject().TweenPath({midpoint, landingPoint}, throwTime).OnComplete(&pickup, [&pickup] {
+        pickup.SetIsCanCollect(true);
+    });
+    return pickup;
+}
+
+Vector3 DropItemPrefab::FindLandingPoint(Vector3 center, Vector2 minMaxOffset, float scatter) {
+    constexpr int maxTries = 100;
+    constexpr float searchRadius = 100;
+    for (int attempt = 0; attempt < maxTries; ++attempt) {
+        const Quaternion turn = AngleAxis(static_cast<float>(Random().Range(0, 360)), Axis::up);
+        const Vector3 offset = turn * Axis::forward * GetRandom(minMaxOffset);
+        const Vector3 candidate = center + offset + Random().InsideUnitSphere() * scatter;
+        if (const auto point = Navigation::Sample(candidate, searchRadius)) return *point;
+    }
+    return center;
+}
+
+void DropItemPrefab::Initialization(ResourceType resource, int count) {
+    SetIsCanCollect(false);
+    dropResource = resource;
+    dropResourceCount = count;
+    player = Singleton::GetSingleton<PlayerController>();
+    const auto& resourcesHelpData = Singleton::GetSingleton<ResourcesHelpData>();
+    AwaitPlayer(resourcesHelpData.GetResourceData(resource).resourceModelPrefab.Instantiate(model.Get()));
+}
+
+}  // namespace scrap
