@@ -128,4 +128,7 @@ private:
     bool isPlaced = false;
 };
 
+/// Whether a marker or a collider is the player's.
+inline bool IsPlayer(const Component& visitor) { return visitor.GetComponent<PlayerController>() != nullptr; }
+
 }  // namespace scrap

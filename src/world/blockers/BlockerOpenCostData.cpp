@@ -1,5 +1,6 @@
 #include "world/blockers/BlockerOpenCostData.h"
 
+#include "engine/core/Format.h"
 #include "engine/core/Lists.h"
 #include "engine/core/Log.h"
 #include "engine/serial/TypeRegistry.h"
@@ -45,7 +46,7 @@ void BlockerOpenCostData::GetRemoteConfigData() {
         if (IsPayable(cost)) {
             SetOpenCost(entry.index, cost);
         } else {
-            Log::Warning("{}: blocker {} asks for an unknown resource", remoteName, entry.index);
+            Log::Warning(fmt::format("{}: blocker {} asks for an unknown resource", remoteName, entry.index));
         }
     }
 }
