@@ -38,7 +38,6 @@ void BlockerBase::Describe(Fields<BlockerBase>& fields) {
 }
 
 void BlockerBase::Validate() {
-    if (blockerUniqueKey < 0 && isOpenNewLocation) blockerUniqueKey = static_cast<int>(openLocationKey);
     if (blockerUniqueKey < 0) throw DataError("Not set blocker key!");
 }
 

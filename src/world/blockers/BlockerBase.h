@@ -93,7 +93,6 @@ private:
     void SaveAsUnlocked();
     void SceneController_OnTileOpened(TileKey tileKey);
 
-    /// Content may leave it out on a blocker that guards a tile: it is then the tile's number.
     int blockerUniqueKey = -1;
     Ref<Object> moveResourcePoint;
     bool isOpenNewLocation = false;
