@@ -13,7 +13,7 @@ namespace scrap {
 namespace {
 
 constexpr float pitch = 60;
-constexpr float margin = 2.5f * tileSize;
+constexpr float margin = 3.5f * tileSize;
 
 Bounds ExtentOfLocation() {
     Bounds extent;
