@@ -32,7 +32,8 @@ protected:
     static Part& SpawnPart(const std::string& type) {
         const std::string piece = R"("components": {"MeshRenderer": {}, "AnimationBuilderPart": {}})";
         return Spawn(R"({"name": "Part", "components": {")" + type + R"(": {"moveRenderers": "*"}}, "children": [
-            {"name": "High", "position": [1, 2, 0], "scale": 3, )" + piece + R"(}, {"name": "Low", )" + piece + "}]}")
+            {"name": "High", "position": [1, 2, 0], "scale": 3, )" +
+                     piece + R"(}, {"name": "Low", )" + piece + "}]}")
             .template RequireComponent<Part>();
     }
 

@@ -60,12 +60,15 @@ TEST_F(LocationFormat, AThingsLineGivesItsPlaceAndArguments) {
 
 TEST_F(LocationFormat, ThingsAndBlockersGetTheirIdentifiersAndKeys) {
     Content::Put("prefabs/can", R"({"params": {"id": ""}, "components": {"Note": "$id"}})");
-    Content::Put("prefabs/blockers/empty",
-                 R"({"params": {"tile": "", "key": 0, "also": []}, "components": {"Note": ["$tile", "$key", "$also"]}})");
-    const std::string file = File(R"("1 2 3")", R"("1": {"things": ["can 4 4", "can -4 4"]}, "2": {}, "3": {"with": 2})");
+    Content::Put(
+        "prefabs/blockers/empty",
+        R"({"params": {"tile": "", "key": 0, "also": []}, "components": {"Note": ["$tile", "$key", "$also"]}})");
+    const std::string file =
+        File(R"("1 2 3")", R"("1": {"things": ["can 4 4", "can -4 4"]}, "2": {}, "3": {"with": 2})");
     const Json tile = ExpandLocation(Json::Parse(file)).At("objects").AsArray()[1];
     const std::string expanded = ExpandTemplate(tile, "test").Dump();
-    for (const char* note : {R"("Note":"Loc_2_1_can")", R"("Note":"Loc_2_1_can_2")", R"(["Loc_2_2",201,["Loc_2_3"]])"}) {
+    for (const char* note :
+         {R"("Note":"Loc_2_1_can")", R"("Note":"Loc_2_1_can_2")", R"(["Loc_2_2",201,["Loc_2_3"]])"}) {
         EXPECT_THAT(expanded, HasSubstr(note));
     }
 }

@@ -38,7 +38,8 @@ TEST_F(LocationLoading, ALoadReportsItsStepsInOrderAndRemembersThePlace) {
     std::vector<std::string> events;
     SceneController& loader = Loader();
     loader.OnLocationLoadStartEvent.Subscribe(&loader, [&] { events.push_back("start"); });
-    loader.OnLocationLoadProggressEvent.Subscribe(&loader, [&](float done) { events.push_back(fmt::format("{}", done)); });
+    loader.OnLocationLoadProggressEvent.Subscribe(&loader,
+                                                  [&](float done) { events.push_back(fmt::format("{}", done)); });
     loader.OnLocationChanged.Subscribe(&loader, [&] { events.push_back("changed"); });
     loader.OnLocationLoadEndEvent.Subscribe(&loader, [&] { events.push_back("end"); });
     loader.LoadLocation(LocationKey::Loc_Base);

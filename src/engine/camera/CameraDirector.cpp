@@ -38,11 +38,12 @@ void CameraDirector::Direct() {
     }
 
     Object& object = GetObject();
-    Camera& camera = object.RequireComponent<Camera>();
+    Camera* camera = object.GetComponentInChildren<Camera>();
+    if (!camera) throw DataError("there is no camera on or below the director");
     shown = Blend(leading->Advance(Screen::Aspect()));
     object.SetPosition(shown->position + shown->rotation * ImpulseSource::ShakeAt(shown->position));
     object.SetRotation(shown->rotation);
-    camera.fieldOfView = shown->fieldOfView;
+    camera->fieldOfView = shown->fieldOfView;
 }
 
 Shot CameraDirector::Blend(const Shot& goal) {

@@ -4,7 +4,7 @@
 
 namespace scrap {
 
-/// Stands beside the real `Camera` and gives it the shot of the leading `VirtualCamera`, blending when the
+/// Stands beside or above the real `Camera` and gives it the shot of the leading `VirtualCamera`, blending when the
 /// lead changes, and shaken by impulses.
 class CameraDirector : public Component {
 public:

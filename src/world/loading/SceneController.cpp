@@ -27,8 +27,10 @@ constexpr float reloadPlacementDelay = 0.1f;
 constexpr float attackCheckPause = 100;
 constexpr double secondsPerHour = 3600;
 
+using AttackRegionTimeData = MomentRecord;
+
 bool IsRegionAttackDue() {
-    const std::int64_t elapsed = WallClock::NowTicks() - MomentRecord::Load(attackRegionTimeKey).DateTimeTicks;
+    const std::int64_t elapsed = WallClock::NowTicks() - AttackRegionTimeData::Load(attackRegionTimeKey).DateTimeTicks;
     return WallClock::ToSeconds(elapsed) / secondsPerHour > OzrikApp::GameConfig().regionAttackTimePeriod;
 }
 
@@ -127,7 +129,8 @@ void SceneController::InitLocation() {
 void SceneController::Save() const { SaveLoadSystem::Save(uniqueIdentificator, saveData); }
 
 LocationKey SceneController::GetMaximumLocation() const {
-    return SaveLoadSystem::Load<MaxEnteredLocationData>(maxLocationDataKey).maxLocation;
+    const auto maxEnteredLocationData = SaveLoadSystem::Load<MaxEnteredLocationData>(maxLocationDataKey);
+    return maxEnteredLocationData.maxLocation;
 }
 
 void SceneController::SaveMaxLocation(LocationKey key) const {
@@ -179,7 +182,7 @@ Routine SceneController::CheckRegionAttacks() {
         co_await Seconds(attackCheckPause);
         if (!IsRegionAttackDue() || !attacks->CheckIfAttackAvailable()) continue;
         attacks->AttackRegion();
-        SaveLoadSystem::Save(attackRegionTimeKey, MomentRecord{WallClock::NowTicks()});
+        SaveLoadSystem::Save(attackRegionTimeKey, AttackRegionTimeData{WallClock::NowTicks()});
     }
 }
 
