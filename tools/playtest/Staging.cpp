@@ -1,9 +1,14 @@
 #include "playtest/Staging.h"
 
+#include "economy/zones/InteractableAreaHelper.h"
+#include "engine/core/Lists.h"
 #include "engine/nav/Navigation.h"
 #include "engine/render/Camera.h"
 #include "player/character/PlayerController.h"
 #include "playtest/Driver.h"
+#include "world/blockers/BlockerInfoUI.h"
+#include "world/bridges/BridgeUpgrade.h"
+#include "world/bridges/BridgeUpgradeData.h"
 #include "world/loading/SceneController.h"
 #include "world/tiles/LocationController.h"
 
@@ -45,6 +50,17 @@ Way FindWay(Vector3 from, Vector3 goal) {
     return way;
 }
 
+/// Leaves the way as it would be after paying, without the experience and without a record.
+void ClearAway(BlockerBase& blocker) {
+    auto* bridge = dynamic_cast<BridgeUpgrade*>(&blocker);
+    if (!bridge) return blocker.GetObject().SetActive(false);
+    for (int level = bridge->CurrentUpgradeLevel(); level < Count(bridge->Levels().upgradeData); ++level) {
+        bridge->UpdateVizual(level);
+    }
+    bridge->Zone().GetObject().SetActive(false);
+    bridge->GetObject().GetComponentInChildren<BlockerInfoUI>()->HideImmediatly();
+}
+
 }  // namespace
 
 PlayerController& Player() { return Singleton::GetSingleton<PlayerController>(); }
@@ -70,6 +86,7 @@ void OpenAllTiles(Driver& driver) {
     for (const auto& [key, tile] : Location().AllLocationTiles()) {
         if (!Location().IsOpenTile(key)) Location().OpenImmediatly(key);
     }
+    for (const auto& blocker : Scenes::FindComponents<BlockerBase>()) ClearAway(*blocker);
     driver.Step();
 }
 

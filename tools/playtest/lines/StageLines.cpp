@@ -1,4 +1,5 @@
 #include "engine/scene/Prefab.h"
+#include "engine/serial/Content.h"
 #include "engine/store/Store.h"
 #include "playtest/Driver.h"
 #include "playtest/Script.h"
@@ -17,6 +18,14 @@ void Spawn(Driver&, ScriptWords& words) {
 void StartInScene(Driver& driver, ScriptWords& words) { driver.options.scene = words.IsEmpty() ? "" : words.Word(); }
 
 void StartWithConsole(Driver& driver, ScriptWords&) { driver.options.console = true; }
+
+void Swap(Driver& driver, ScriptWords& words) {
+    const std::string name = words.Word();
+    driver.options.prepare = [name, standIn = words.Word(), earlier = driver.options.prepare] {
+        if (earlier) earlier();
+        Content::Put(name, Content::Load(standIn).Dump());
+    };
+}
 
 void Size(Driver& driver, ScriptWords& words) { driver.SetScreenSize(Vector2Int(words.Point2())); }
 
@@ -59,6 +68,7 @@ const ScriptLines lines{
     {"spawn PREFAB [X Y Z [JSON]]", Spawn},
     {.usage = "scene [NAME]", .act = StartInScene, .setsLaunch = true},
     {.usage = "console", .act = StartWithConsole, .setsLaunch = true},
+    {.usage = "swap FILE STAND_IN", .act = Swap, .setsLaunch = true},
     {"size W H", Size},
     {"clock SECONDS", ShiftClock},
     {"put KEY VALUE", Put},
