@@ -69,8 +69,8 @@ std::string DefaultContentFolder() {
 Application::Application(const LaunchOptions& options, const std::function<void()>& prepare)
     : engine(EngineSettings(options)), isConsoleDue(options.console) {
     if (!options.saveFolder.empty()) Store::Open(options.saveFolder);
-    SetService(std::make_unique<LocalServiceClient>(options.saveFolder, ReadRemoteConfig(options)));
     if (prepare) prepare();
+    SetService(std::make_unique<LocalServiceClient>(options.saveFolder, ReadRemoteConfig(options)));
     if (!options.scene.empty() && !Content::Exists(options.scene)) {
         throw std::runtime_error(fmt::format("there is no {}.json in {}", options.scene, options.contentFolder));
     }

@@ -8,6 +8,7 @@ namespace {
 
 constexpr int oversampling = 2;
 constexpr int iconSize = 128;
+constexpr int pictureSize = 376;
 constexpr int frontSize = 128;
 constexpr int topSize = 248;
 constexpr float outlineWidth = 4.5f;
@@ -154,16 +155,20 @@ Bitmap PaintFlat(const Mesh& mesh, const glm::mat3& view, int longestSide) {
     return canvas.Result();
 }
 
-}  // namespace
-
-Bitmap PaintIcon(const Mesh& mesh) {
+Bitmap PaintLit(const Mesh& mesh, int size) {
     const Quaternion viewer = FromEuler({mesh.iconAngles.y, 180 + mesh.iconAngles.x, mesh.iconAngles.z});
     const std::vector<SeenVertex> vertices = See(mesh, glm::mat3_cast(glm::inverse(viewer)), true);
-    Canvas canvas({iconSize, iconSize});
+    Canvas canvas({size, size});
     canvas.DrawFitted(mesh, vertices, ExtentOf(vertices), outlineWidth + 1);
     canvas.AddOutline();
     return canvas.Result();
 }
+
+}  // namespace
+
+Bitmap PaintIcon(const Mesh& mesh) { return PaintLit(mesh, iconSize); }
+
+Bitmap PaintPicture(const Mesh& mesh) { return PaintLit(mesh, pictureSize); }
 
 Bitmap PaintFront(const Mesh& mesh) { return PaintFlat(mesh, {Axis::right, Axis::up, -Axis::forward}, frontSize); }
 

@@ -10,6 +10,8 @@ struct Mesh;
 
 /// A square picture from the mesh's icon angles: lit, framed and outlined.
 Bitmap PaintIcon(const Mesh& mesh);
+/// The same, about three times as large.
+Bitmap PaintPicture(const Mesh& mesh);
 /// Unlit, from +Z but with +X to the right, cropped to the mesh.
 Bitmap PaintFront(const Mesh& mesh);
 /// Unlit, from above with +Z up, cropped to the mesh.
