@@ -1,10 +1,12 @@
+#include <csignal>
+
 #include "economy/inventory/InventoryDataHolder.h"
 #include "economy/zones/InteractableAreaHelper.h"
-#include "engine/serial/Content.h"
 #include "engine/store/Store.h"
 #include "engine/ui/CanvasGroup.h"
 #include "playtest/Staging.h"
 #include "support/PlayerTest.h"
+#include "support/TemporaryFolder.h"
 #include "world/blockers/BlockerBase.h"
 #include "world/blockers/BlockerOpenCostData.h"
 #include "world/bridges/BridgeUpgradeData.h"
@@ -58,6 +60,21 @@ TEST_F(BlockersAndDevices, AnInterruptedPaymentLosesNothingAndGoesOnAtTheNextVis
     }
     RunScript("give AluminiumCan 6 \n teleport Blocker_Loc_1_2/Zone \n wait 5");
     EXPECT_TRUE(Blocker().IsOpen());
+}
+
+TEST_F(BlockersAndDevices, BeingKilledInThePaymentLosesNothing) {
+    const TemporaryFolder save;
+    options.saveFolder = save.Path();
+    const auto payUntilKilled = [&] {
+        StartIn("blockers");
+        RunScript("give GlassBottles 50 \n teleport Blocker_Loc_1_2/Zone \n wait 0.7");
+        std::raise(SIGKILL);
+    };
+    ASSERT_EXIT(payUntilKilled(), testing::KilledBySignal(SIGKILL), "");
+
+    StartIn("blockers");
+    EXPECT_GT(BottlesPaid(), 0);
+    EXPECT_EQ(BottlesHeld() + BottlesPaid(), 50);
 }
 
 TEST_F(BlockersAndDevices, APaymentInTheFirstFrameAddsToTheStoredAmount) {

@@ -15,6 +15,7 @@ constexpr float usualClearance = 1.8f;
 /// The room inside a tile's edge that a blocker's pad and its frame take.
 constexpr float padWidth = 5;
 constexpr float padDepth = 4;
+const Vector3 bubbleBeyondEdge{0, 0.2f, 3};
 constexpr float spawnRoom = 1.6f;
 /// A spawn point lies a little above the ground, and so never at the world's very origin, which means "none".
 constexpr float spawnHeight = 0.05f;
@@ -114,6 +115,8 @@ void PlaceBlocker(TilePlan& plan, const TileLayout& closed) {
     blocker.Offer("key", static_cast<int>(closed.key));
     blocker.Offer("hasAlso", !further.empty());
     blocker.Offer("also", further);
+    // Over a pad on the camera's side, the bubble would hide the middle of the tile.
+    if (side.letter == 'S') blocker.Offer("bubble", WriteValue(bubbleBeyondEdge, WriteMode::Inspect));
     blocker.AddTo(plan, NameOf(plan.tile.key) + "_to_" + NameOf(closed.key));
     Reserve(plan, StripTowards(side, padWidth, halfTile - padDepth, halfTile));
 }
