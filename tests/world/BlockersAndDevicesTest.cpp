@@ -64,7 +64,7 @@ TEST_F(BlockersAndDevices, AnInterruptedPaymentLosesNothingAndGoesOnAtTheNextVis
 
 TEST_F(BlockersAndDevices, BeingKilledInThePaymentLosesNothing) {
     const TemporaryFolder save;
-    options.saveFolder = save.Path();
+    options.saveFolder = save.path;
     const auto payUntilKilled = [&] {
         StartIn("blockers");
         RunScript("give GlassBottles 50 \n teleport Blocker_Loc_1_2/Zone \n wait 0.7");
