@@ -98,7 +98,8 @@ TEST_F(BlockersAndDevices, RemoteCostsThatMakeNoSenseGiveTheDefaultCost) {
 }
 
 TEST_F(BlockersAndDevices, BridgeLevelsAreReadFromTheCostText) {
-    options.remoteOverrides["BridgeUpgradeCostData"] = "header\n,9,9\n1,2-Bottles,5\n\n, 3 ,7\n2,0,1,4\n3,2,1,2,1\n4,1,1";
+    options.remoteOverrides["BridgeUpgradeCostData"] =
+        "header\n,9,9\n1,2-Bottles,5\n\n, 3 ,7\n2,0,1,4\n3,2,1,2,1\n4,1,1";
     Start();
     BridgeUpgradeData bridge;
     EXPECT_THROW(bridge.ParceCSV(), DataError);

@@ -1,6 +1,7 @@
 #include "economy/transfer/PacedPayment.h"
 
 #include "economy/inventory/InventoryDataHolder.h"
+#include "engine/audio/Audio.h"
 #include "framework/registry/Singleton.h"
 
 namespace scrap {
@@ -9,6 +10,8 @@ namespace {
 
 const Vector3 payerOffset{0, 1, 0};
 const Vector3 arcLift{0, 2, 0};
+constexpr const char* stepSound = "sounds/pop";
+constexpr float stepVolume = 0.5f;
 
 bool IsMet(const ResourceTable& paid, ResourceType type, int needed) {
     return paid.Contains(type) && paid.At(type) >= needed;
@@ -28,6 +31,7 @@ void PacedPayment::Start(InventoryDataHolder& payer, ResourceTable cost, Resourc
     const Ref<Object> source = payer.GetObject();
     const TransferStep flyAndBook(this, [=](ResourceType type, int amount) {
         mover->MoveOneResourceAnimation(type, source, destination, payerOffset, Vector3(0), arcLift);
+        Audio::Play(stepSound, stepVolume);
         onStep(type, amount);
     });
 

@@ -31,7 +31,8 @@ struct ModelView {
     std::string_view prefix;
     Bitmap (*paint)(const Mesh&);
 };
-constexpr ModelView modelViews[] = {{"icon:", PaintIcon}, {"picture:", PaintPicture}, {"front:", PaintFront}, {"top:", PaintTop}};
+constexpr ModelView modelViews[] = {
+    {"icon:", PaintIcon}, {"picture:", PaintPicture}, {"front:", PaintFront}, {"top:", PaintTop}};
 
 Sprite::Entry ReadEntry(const std::string& name) {
     for (const ModelView& view : modelViews) {

@@ -20,12 +20,18 @@ void BridgeAppearingPart::Describe(Fields<BridgeAppearingPart>& fields) { FIELDS
 
 void BridgeAppearingPart::Appear() {
     switch (appearType) {
-        case AppearType::AluminiumCan: return BobUp();
-        case AppearType::Ropes: return Unroll();
-        case AppearType::Toilet: return Tumble();
-        case AppearType::CarWheelnRope: return Fall();
-        case AppearType::Bottles: return Hop(hopHeight, isKostil ? 1 : bottleScale);
-        case AppearType::Apples: return Hop(hopHeight, 1);
+        case AppearType::AluminiumCan:
+            return BobUp();
+        case AppearType::Ropes:
+            return Unroll();
+        case AppearType::Toilet:
+            return Tumble();
+        case AppearType::CarWheelnRope:
+            return Fall();
+        case AppearType::Bottles:
+            return Hop(hopHeight, isKostil ? 1 : bottleScale);
+        case AppearType::Apples:
+            return Hop(hopHeight, 1);
     }
 }
 
@@ -37,7 +43,9 @@ void BridgeAppearingPart::BobUp() {
 
 void BridgeAppearingPart::Unroll() {
     MoveInFrom(-depthUnderWater, 1).SetEase(Ease::OutBack);
-    GetObject().TweenScale(2, 0.7f).SetEase(Ease::OutQuad).OnComplete(this, [this] { GetObject().TweenScale(1, 0.3f); });
+    GetObject().TweenScale(2, 0.7f).SetEase(Ease::OutQuad).OnComplete(this, [this] {
+        GetObject().TweenScale(1, 0.3f);
+    });
 }
 
 void BridgeAppearingPart::Tumble() {
