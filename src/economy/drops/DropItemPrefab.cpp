@@ -11,16 +11,10 @@ REGISTER_TYPE(DropItemPrefab);
 
 DropItemPrefab& DropItemPrefab::Throw(const Prefab& prefab, const Object& giver, Vector3 landingPoint,
                                       ResourceType resource, int count) {
-    constexpr float throwTime = 1;
-    constexpr float arcHeight = 2;
     auto& pickup = prefab.InstantiateAs<DropItemPrefab>(giver.Position());
     pickup.GetObject().MoveToScene(giver.GetScene());
     pickup.Initialization(resource, count);
-
-    const Vector3 midpoint = (giver.Position() + Axis::up + landingPoint) / 2.0f + Axis::up * arcHeight;
-    pickup.GetObject().TweenPath({midpoint, landingPoint}, throwTime).OnComplete(&pickup, [&pickup] {
-        pickup.SetIsCanCollect(true);
-    });
+    pickup.FlyTo(giver.Position(), landingPoint);
     return pickup;
 }
 
@@ -42,7 +36,7 @@ void DropItemPrefab::Initialization(ResourceType resource, int count) {
     dropResourceCount = count;
     player = Singleton::GetSingleton<PlayerController>();
     const auto& resourcesHelpData = Singleton::GetSingleton<ResourcesHelpData>();
-    AwaitPlayer(resourcesHelpData.GetResourceData(resource).resourceModelPrefab.Instantiate(model.Get()));
+    AwaitPlayer(resourcesHelpData.GetResourceData(resource).resourceModelPrefab.Instantiate(model.Get()).Position());
 }
 
 }  // namespace scrap

@@ -26,7 +26,7 @@ void DropPredefinedItemPrefab::Initialization() {
         CallAfter(replayDelay, &DropPredefinedItemPrefab::OnCollected);
         return;
     }
-    AwaitPlayer(*resourceModel);
+    AwaitPlayer(resourceModel->Position());
 }
 
 void DropPredefinedItemPrefab::Load() { saveData = SaveLoadSystem::Load<SaveData>(uniqueIdentificator); }

@@ -13,6 +13,7 @@
 #include "player/character/PlayerMoveController.h"
 #include "player/health/Damagable.h"
 #include "player/level/PlayerLevelController.h"
+#include "player/outfit/PlayerClothController.h"
 #include "player/states/PlayerStateController.h"
 #include "player/weapons/CharactersWeaponController.h"
 #include "world/camera/CameraController.h"
@@ -36,8 +37,9 @@ void SavedPlayerData::Describe(Fields<SavedPlayerData>& fields) { FIELDS(playerS
 void PlayerController::Describe(Fields<PlayerController>& fields) {
     fields.Base<IGetUniqueId>();
     FIELDS(bandType, model, itemArea, melleeArea, rangeArea, newMelleeWeaponParticle, playerStats, playerMoveController,
-           playerLevelController, playerCharacterStateHolder, playerWeaponController, playerDamagable,
-           characterInteractable, characterController, animationController, inventoryDataHolder, ragdollEnabler);
+           playerLevelController, playerClothController, playerCharacterStateHolder, playerWeaponController,
+           playerDamagable, characterInteractable, characterController, animationController, inventoryDataHolder,
+           ragdollEnabler);
     INSPECT(data, deathProcess, HasControl);
 }
 
@@ -85,6 +87,7 @@ void PlayerController::InitializeParts() {
     characterInteractable->Initialization(bandType, {playerMoveController.Get(), &PlayerMoveController::AddForce});
     playerDamagable->Initialization(this, bandType, playerStats->Hp(), playerStats->Hp(), infinity, &strengths.maxHp);
     playerLevelController->Initialization(*this);
+    playerClothController->Initialization();
 }
 
 // Control

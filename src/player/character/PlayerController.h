@@ -21,6 +21,7 @@ class CharactersWeaponController;
 class Damagable;
 class InventoryDataHolder;
 class Modifiers;
+class PlayerClothController;
 class PlayerLevelController;
 class PlayerMoveController;
 class PlayerStateController;
@@ -71,6 +72,7 @@ public:
     Prefab newMelleeWeaponParticle;
     Ref<PlayerMoveController> playerMoveController;
     Ref<PlayerLevelController> playerLevelController;
+    Ref<PlayerClothController> playerClothController;
     Ref<PlayerStateController> playerCharacterStateHolder;
     Ref<CharactersWeaponController> playerWeaponController;
     Ref<Damagable> playerDamagable;
