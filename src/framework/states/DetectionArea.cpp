@@ -21,11 +21,15 @@ void DetectionArea::Purge() {
 }
 
 void DetectionArea::Zone_OnObjectAdd(InteractableObjectMarkerBase& marker) {
-    if (ignored != &marker && AddUnique(*markers, &marker)) OnChanged();
+    if (ignored == &marker || !AddUnique(*markers, &marker)) return;
+    OnChanged();
+    OnEnter(marker);
 }
 
 void DetectionArea::Zone_OnObjectRemove(InteractableObjectMarkerBase& marker) {
-    if (std::erase(*markers, &marker) > 0) OnChanged();
+    if (std::erase(*markers, &marker) == 0) return;
+    OnChanged();
+    OnExit(marker);
 }
 
 }  // namespace scrap

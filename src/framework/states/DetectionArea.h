@@ -26,6 +26,9 @@ public:
 
     /// A marker was listed or taken off the list.
     Event<> OnChanged;
+    /// The same, told apart.
+    Event<InteractableObjectMarkerBase&> OnEnter;
+    Event<InteractableObjectMarkerBase&> OnExit;
 
 private:
     void Zone_OnObjectAdd(InteractableObjectMarkerBase& marker);
