@@ -71,7 +71,7 @@ Routine EnemyPatrullState::Patrol() {
 Vector3 EnemyPatrullState::PickPoint() const {
     for (int attempt = 0; attempt < patrolPointTries; ++attempt) {
         Log::Info(Format("Run area {0}", runArea->GetObject().Name()));
-        if (const auto point = Navigation::SamplePosition(runArea->GetPointInArea(), patrolPointSearch)) return *point;
+        if (const auto point = Navigation::Sample(runArea->GetPointInArea(), patrolPointSearch)) return *point;
     }
     return runArea->Position();
 }

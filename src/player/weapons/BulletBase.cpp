@@ -1,0 +1,94 @@
+#include "src/player/weapons/BulletBase.h"
+
+#include "economy/zones/DamagableMarkers.h"
+#include "engine/render/effects/TrailRenderer.h"
+#include "engine/scene/Pool.h"
+#include "framework/registry/Singleton.h"
+#include "player/body/BandData.h"
+#include "player/health/Damagable.h"
+
+namespace scrap {
+
+namespace {
+
+constexpr float aimTime = 0.1f;
+constexpr float lifeTime = 5;
+constexpr float effectTime = 5;
+
+}  // namespace
+
+REGISTER_TYPE(BulletBase);
+REGISTER_TYPE(FlyBullet);
+
+void BulletBase::Describe(Fields<BulletBase>& fields) { FIELDS(moveSpeed, isCorrectedBullet); }
+
+void BulletBase::Init(BandType band, float hitDamage, Ref<Object> aimAt, Vector3 aimOffset) {
+    bandData = Singleton::GetSingleton<BandData>();
+    damage = hitDamage;
+    target = aimAt;
+    ownerBand = band;
+    targetOffset = aimOffset;
+    StartRoutine(MoveRoutine());
+    StartRoutine(Steer());
+    StartRoutine(Expire());
+}
+
+Routine BulletBase::MoveRoutine() {
+    while (target) {
+        GetObject().SetPosition(Position() + GetObject().Forward() * Clamp01(Time::Delta() * moveSpeed));
+        co_await NextFrame();
+    }
+    Pool::Despawn(GetObject());
+}
+
+Routine BulletBase::Steer() {
+    for (float time = 0; target && (isCorrectedBullet || time < aimTime); time += Time::Delta()) {
+        GetObject().LookAt(target->Position() + targetOffset);
+        co_await NextFrame();
+    }
+}
+
+Routine BulletBase::Expire() {
+    co_await Seconds(lifeTime);
+    Destroy();
+}
+
+void BulletBase::OnTriggerEnter(Collider& other) {
+    const auto* marker = other.GetComponent<DamagableInteractableObjectMarker>();
+    if (!marker || !bandData || !bandData->IsEnemy(ownerBand, marker->bandType)) return;
+    marker->damagable->Damage(damage);
+    Destroy();
+}
+
+void BulletBase::Destroy() { Pool::Despawn(GetObject()); }
+
+void FlyBullet::Describe(Fields<FlyBullet>& fields) {
+    fields.Base<BulletBase>();
+    FIELDS(trail, launchEffects, flightEffects, impactEffects);
+}
+
+void FlyBullet::Init(BandType band, float hitDamage, Ref<Object> aimAt, Vector3 aimOffset) {
+    BulletBase::Init(band, hitDamage, aimAt, aimOffset);
+    PlayHere(launchEffects);
+    for (const Prefab& effect : flightEffects) {
+        usedFlyParticles.emplace_back(Pool::Spawn(effect, Position(), GetObject().Rotation(), &GetObject()));
+    }
+}
+
+void FlyBullet::Destroy() {
+    PlayHere(impactEffects);
+    BulletBase::Destroy();
+}
+
+void FlyBullet::OnDisable() {
+    for (const Ref<Object>& effect : std::exchange(usedFlyParticles, {})) {
+        if (effect) Pool::Despawn(*effect);
+    }
+    if (trail) trail->Clear();
+}
+
+void FlyBullet::PlayHere(const std::vector<Prefab>& effects) const {
+    for (const Prefab& effect : effects) Pool::Despawn(Pool::Spawn(effect, Position(), GetObject().Rotation()), effectTime);
+}
+
+}  // namespace scrap
