@@ -32,7 +32,8 @@ REGISTER_TYPE(AICharacterController);
 
 void AICharacterController::Describe(Fields<AICharacterController>& fields) {
     fields.Base<DropInPart>();
-    FIELDS(bandType, model, mass, itemArea, melleeArea, rangeArea, lookArea, characterStats, stanTime, CharacterPatrulArea);
+    FIELDS(bandType, model, mass, itemArea, melleeArea, rangeArea, lookArea, characterStats, stanTime,
+           CharacterPatrulArea);
     INSPECT(isDeath);
 }
 
@@ -61,7 +62,8 @@ void AICharacterController::Initialization() {
     melleeAreaObjects.Watch(*melleeArea, myInteractableObject);
     rangeAreaObjects.Watch(*rangeArea, myInteractableObject);
     lookAreaObjects.Watch(*lookArea, myInteractableObject);
-    Singleton::GetSingleton<PlayerController>().OnRespawn.Subscribe(this, &AICharacterController::ReloadInteractableAreas);
+    Singleton::GetSingleton<PlayerController>().OnRespawn.Subscribe(this,
+                                                                    &AICharacterController::ReloadInteractableAreas);
     damagable->OnDeath.Subscribe(this, &AICharacterController::Die);
     damagable->OnDamage.Subscribe(this, [this] { aIEnemyStateController->SetState(StatesEnum::Stan); });
 
@@ -210,6 +212,8 @@ Routine AICharacterController::AppearSoon() {
 
 void AICharacterController::PrepareAllyAttackingRegion() { aIEnemyStateController->PrepareAttackRegion(); }
 
-void AICharacterController::StartAttackRegion(const Enemies& enemies) { aIEnemyStateController->StartAttackRegion(enemies); }
+void AICharacterController::StartAttackRegion(const Enemies& enemies) {
+    aIEnemyStateController->StartAttackRegion(enemies);
+}
 
 }  // namespace scrap

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+
 #include "framework/states/DetectionArea.h"
 #include "player/body/BandType.h"
 #include "world/buildup/DropInPart.h"

@@ -47,7 +47,8 @@ void AIEnemyStateController::Initialization(AICharacterController& body) {
     characterController = body;
     myBandType = body.Band();
     lookAreaObjects = body.lookAreaObjects.Markers();
-    for (DetectionArea* area : {&body.itemAreaObjects, &body.melleeAreaObjects, &body.rangeAreaObjects, &body.lookAreaObjects}) {
+    for (DetectionArea* area :
+         {&body.itemAreaObjects, &body.melleeAreaObjects, &body.rangeAreaObjects, &body.lookAreaObjects}) {
         area->OnChanged.Subscribe(this, &AIEnemyStateController::CalculateState);
     }
     if (possibleStates.empty()) return;

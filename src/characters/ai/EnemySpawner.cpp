@@ -31,7 +31,8 @@ void EnemySpawner::Character_OnDeath() {
 
 Routine EnemySpawner::RespawnUnseen() {
     co_await Seconds(spawnTimeout);
-    while (character && (spawnPointVisibleChecker->IsVisibleInCamera() || characterVisibleChecker->IsVisibleInCamera())) {
+    while (character &&
+           (spawnPointVisibleChecker->IsVisibleInCamera() || characterVisibleChecker->IsVisibleInCamera())) {
         co_await NextFrame();
     }
     if (character) character->Respawn(spawnPointVisibleChecker->Position());

@@ -54,7 +54,8 @@ Routine EnemyMelleeAttackState::Attack() {
 void EnemyMelleeAttackState::AnimCatcher_OnMelleeAttackStartEvent() { Weapons().CurWeaponModel->AttackStart(); }
 
 void EnemyMelleeAttackState::AnimCatcher_OnMelleeAttackEvent() {
-    if (IsValidTarget(target)) target->damagable->Damage(Weapons().GetObject(), Weapons().CurMelleeWeapon()->weaponDamage);
+    if (IsValidTarget(target))
+        target->damagable->Damage(Weapons().GetObject(), Weapons().CurMelleeWeapon()->weaponDamage);
 }
 
 void EnemyMelleeAttackState::AnimCatcher_OnMelleeAttackEndEvent() { Weapons().CurWeaponModel->AttackEnd(); }

@@ -50,7 +50,8 @@ void EnemyItemsCollectState::AddCollaborators(StateData& newData) const {
 void EnemyItemsCollectState::StartState() {
     target = RecalculateRandomTrashCan();
     Weapons().HideAllWeapon();
-    ListenTo(Animation().AnimCatcher().OnItemsCollectEvent, {this, &EnemyItemsCollectState::AnimCatcher_OnItemsCollectEvent});
+    ListenTo(Animation().AnimCatcher().OnItemsCollectEvent,
+             {this, &EnemyItemsCollectState::AnimCatcher_OnItemsCollectEvent});
     Run(Rummage());
 }
 

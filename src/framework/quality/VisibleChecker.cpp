@@ -12,7 +12,8 @@ void VisibleChecker::OnCreate() {
 }
 
 bool VisibleChecker::IsVisibleInCamera() const {
-    return std::ranges::any_of(allRenderers, [](const Ref<Renderer>& renderer) { return renderer && renderer->IsVisible(); });
+    return std::ranges::any_of(allRenderers,
+                               [](const Ref<Renderer>& renderer) { return renderer && renderer->IsVisible(); });
 }
 
 }  // namespace scrap

@@ -1,4 +1,4 @@
-#include "src/player/weapons/BulletBase.h"
+#include "player/weapons/BulletBase.h"
 
 #include "economy/zones/DamagableMarkers.h"
 #include "engine/render/effects/TrailRenderer.h"
@@ -88,7 +88,8 @@ void FlyBullet::OnDisable() {
 }
 
 void FlyBullet::PlayHere(const std::vector<Prefab>& effects) const {
-    for (const Prefab& effect : effects) Pool::Despawn(Pool::Spawn(effect, Position(), GetObject().Rotation()), effectTime);
+    for (const Prefab& effect : effects)
+        Pool::Despawn(Pool::Spawn(effect, Position(), GetObject().Rotation()), effectTime);
 }
 
 }  // namespace scrap
