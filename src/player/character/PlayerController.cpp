@@ -16,6 +16,7 @@
 #include "player/outfit/PlayerClothController.h"
 #include "player/states/PlayerStateController.h"
 #include "player/weapons/CharactersWeaponController.h"
+#include "player/weapons/PlayerRangeVizualizer.h"
 #include "world/camera/CameraController.h"
 #include "world/loading/SceneController.h"
 
@@ -38,8 +39,8 @@ void PlayerController::Describe(Fields<PlayerController>& fields) {
     fields.Base<IGetUniqueId>();
     FIELDS(bandType, model, itemArea, melleeArea, rangeArea, newMelleeWeaponParticle, playerStats, playerMoveController,
            playerLevelController, playerClothController, playerCharacterStateHolder, playerWeaponController,
-           playerDamagable, characterInteractable, characterController, animationController, inventoryDataHolder,
-           ragdollEnabler);
+           playerRangeVizualizer, playerDamagable, characterInteractable, characterController, animationController,
+           inventoryDataHolder, ragdollEnabler);
     INSPECT(data, deathProcess, HasControl);
 }
 
@@ -63,6 +64,9 @@ void PlayerController::Start() {
     PlayerAIControll(false);
     sceneController->OnInited.Subscribe(this, &PlayerController::SceneController_OnInited);
     Load();
+    // Only from here on: the set-up changes to the default weapons, which must not replace the saved ones.
+    playerWeaponController->OnWeaponStatsChange.Subscribe(
+        this, [this] { playerWeaponController->Save(uniqueIdentificator); });
     StartLifeCycle();
 }
 

@@ -24,6 +24,7 @@ class Modifiers;
 class PlayerClothController;
 class PlayerLevelController;
 class PlayerMoveController;
+class PlayerRangeVizualizer;
 class PlayerStateController;
 class RagdollEnabler;
 class SceneController;
@@ -75,6 +76,7 @@ public:
     Ref<PlayerClothController> playerClothController;
     Ref<PlayerStateController> playerCharacterStateHolder;
     Ref<CharactersWeaponController> playerWeaponController;
+    Ref<PlayerRangeVizualizer> playerRangeVizualizer;
     Ref<Damagable> playerDamagable;
     Ref<CharacterInteractableObjectMarker> characterInteractable;
     Ref<CapsuleMover> characterController;

@@ -1,6 +1,7 @@
 #include "player/states/PlayerStateController.h"
 
 #include "player/character/PlayerController.h"
+#include "player/states/PlayerAttackStates.h"
 #include "player/states/PlayerCollectStates.h"
 #include "player/states/PlayerNewWeaponState.h"
 #include "player/states/PlayerRunState.h"
@@ -43,6 +44,10 @@ void PlayerStateController::Initialization(PlayerController& player, SharedMarke
 PlayerStateController::Choice PlayerStateController::ChooseState(StatesEnum kind) const {
     using enum StateDataCheckType;
     switch (kind) {
+        case StatesEnum::AttackMeelee:
+            return {std::make_unique<PlayerMelleeAttackState>(), melleeAreaObjects, Character};
+        case StatesEnum::AttackRange:
+            return {std::make_unique<PlayerRangeAttackState>(), rangeAreaObjects, Character};
         case StatesEnum::LootTrash:
             return {std::make_unique<PlayerItemsCollectState>(), itemsAreaObjects, Item};
         case StatesEnum::LootCloth:
