@@ -18,8 +18,7 @@ constexpr float harmlessHeight = 1;
 constexpr float shadePerMetre = 0.8f;
 
 Bounds PlacedBounds(const SceneryPiece& piece) {
-    const Matrix pose = Compose(piece.position, FromEuler({0, piece.yaw, 0}), Vector3(piece.scale));
-    return Model(piece.model).LocalBounds().Transformed(pose);
+    return Model(piece.model).LocalBounds().Transformed(piece.Pose());
 }
 
 /// The box round the part of a model that one can bump into; empty when all of it is overhead.

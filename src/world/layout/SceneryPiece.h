@@ -13,6 +13,7 @@ struct SceneryPiece {
     /// so they are cut out when they are tall enough to hide them.
     enum class Role { Ground, Backdrop, Passable, Solid };
 
+    Matrix Pose() const { return Compose(position, FromEuler({0, yaw, 0}), Vector3(scale)); }
     /// The ground below it, and that together with the ground that it hides from the camera.
     Bounds Footprint() const;
     Bounds Shade() const;

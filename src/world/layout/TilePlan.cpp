@@ -23,6 +23,7 @@ bool TilePlan::IsShut(const Side& side) const {
 
 void TilePlan::Add(const SceneryPiece& piece, const Json& extras) {
     if (piece.model.empty()) return;
+    scenery.push_back(piece);
     Json description = piece.Describe();
     description.Merge(extras);
     Json::Array& wave = piece.role == SceneryPiece::Role::Ground ? ground : piece.IsTall() ? houses : decoration;

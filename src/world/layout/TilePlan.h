@@ -27,6 +27,8 @@ struct TilePlan {
     /// The same for every run, and for this tile alone.
     RandomStream random;
 
+    /// Every piece added, whatever its wave.
+    std::vector<SceneryPiece> scenery;
     Json::Array ground, decoration, houses;
     Json::Array interactable, characters, permanent;
     Json::Array walls;

@@ -31,6 +31,7 @@ public:
 
     /// In metres, before the object's scale.
     Vector2 size{1};
+    Vector2 pivot{0.5f};
 
 private:
     /// A point of the sprite, from (0, 0) at its bottom left to (1, 1), for a viewer turned by `view`.
@@ -40,7 +41,6 @@ private:
     Sprite sprite;
     Color color;
     SpriteFacing facing = SpriteFacing::Plane;
-    Vector2 pivot{0.5f};
     bool additive = false;
     /// Whether it shows through solid things.
     bool onTop = false;

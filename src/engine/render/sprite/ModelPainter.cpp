@@ -174,4 +174,20 @@ Bitmap PaintFront(const Mesh& mesh) { return PaintFlat(mesh, {Axis::right, Axis:
 
 Bitmap PaintTop(const Mesh& mesh) { return PaintFlat(mesh, {Axis::right, -Axis::forward, Axis::up}, topSize); }
 
+PlanPicture PaintPlan(const Mesh& mesh, float pixelsPerMetre) {
+    constexpr float lean = 0.45f;
+    constexpr float lightPitch = 75;
+    const Quaternion lighting = FromEuler({lightPitch, 0, 0});
+    std::vector<SeenVertex> vertices = See(mesh, glm::mat3_cast(glm::inverse(lighting)), true);
+    for (size_t i = 0; i < vertices.size(); ++i) {
+        const Vector3 point = mesh.vertices[i].position;
+        vertices[i].position = {point.x, point.z + point.y * lean, -point.y};
+    }
+    const Bounds extent = ExtentOf(vertices);
+    const Vector2 size = glm::max(Vector2(extent.Size()), 1e-4f);
+    Canvas canvas(glm::max(Vector2Int(glm::round(size * pixelsPerMetre)), 1));
+    canvas.DrawFitted(mesh, vertices, extent, 0);
+    return {canvas.Result(), extent.min, size};
+}
+
 }  // namespace scrap

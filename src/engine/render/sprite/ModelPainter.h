@@ -17,4 +17,14 @@ Bitmap PaintFront(const Mesh& mesh);
 /// Unlit, from above with +Z up, cropped to the mesh.
 Bitmap PaintTop(const Mesh& mesh);
 
+/// A picture with the rectangle of the ground that it covers, as x and z.
+struct PlanPicture {
+    Bitmap bitmap;
+    Vector2 corner;
+    Vector2 size;
+};
+
+/// Lit, from above with +Z up. The ground keeps its shape, and what stands on it leans back and shows its front.
+PlanPicture PaintPlan(const Mesh& mesh, float pixelsPerMetre);
+
 }  // namespace scrap

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "economy/catalogue/ResourceType.h"
+#include "engine/scene/Component.h"
+
+namespace scrap {
+
+class Button;
+class CanvasGroup;
+class Image;
+class OpenMapButton;
+class Text;
+
+/// The screen over the world map: its close button, and the panel that tells of a lost defence.
+class MapContentUI : public Component {
+public:
+    static void Describe(Fields<MapContentUI>& fields);
+
+    void HideMap();
+    /// Shows the loss, and takes it from the region's stock.
+    void ShowFail();
+    void HideLiseUI();
+    /// Runs once when the map next closes, in place of any earlier one.
+    void AddCallback(Action onClosed) { callback = std::move(onClosed); }
+
+private:
+    void Start() override;
+
+    /// Halves as many kinds as there are slots to show them.
+    ResourceTable TakeHalf(ResourceTable stock);
+
+    Ref<Button> closeButton;
+    Ref<OpenMapButton> openMapButton;
+    Ref<CanvasGroup> mainContent;
+    Ref<CanvasGroup> loseContent;
+    std::vector<Ref<Image>> itemsImages;
+    std::vector<Ref<Text>> itemsCount;
+    Ref<Text> locationNameText;
+    Ref<Button> closeLoseButton;
+    Action callback;
+};
+
+}  // namespace scrap

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "framework/registry/Singleton.h"
+
+namespace scrap {
+
+class UIController;
+
+/// Takes the game into and out of map view.
+class MapController : public Component, public ISingletonObject {
+public:
+    void ShowMap();
+    void HideMap();
+
+private:
+    void OnCreate() override { Singleton::AddSingleton(*this); }
+    void Start() override;
+
+    Ref<UIController> uIController;
+};
+
+}  // namespace scrap

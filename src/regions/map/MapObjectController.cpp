@@ -1,0 +1,394 @@
+#include "regions/map/MapObjectController.h"
+
+#include "engine/input/Input.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Canvas.h"
+#include "framework/common/Extensions.h"
+#include "framework/hub/UIController.h"
+#include "framework/save/SaveLoadSystem.h"
+#include "player/character/PlayerController.h"
+#include "regions/attacks/RegionAttackController.h"
+#include "regions/map/BossMarker.h"
+#include "regions/map/MapBuilder.h"
+#include "regions/map/RegionTeleporterButton.h"
+#include "regions/region/RegionController.h"
+#include "regions/region/RegionDataController.h"
+#include "world/blockers/BlockerKinds.h"
+#include "world/loading/SceneController.h"
+#include "world/tiles/LocationController.h"
+#include "world/tiles/TileController.h"
+#include "world/tiles/TilesSaver.h"
+
+namespace scrap {
+namespace {
+
+constexpr float revealTime = 1.5f;
+constexpr float popTime = 0.5f;
+constexpr float focusTime = 0.8f;
+constexpr float captureFocusTime = 0.5f;
+constexpr float zoneCaptureTime = 1.5f;
+
+constexpr float regionCaptureTime = 4;
+constexpr float regionTintTime = 2;
+constexpr float shakeDelay = 0.3f;
+constexpr float shakeTime = 1;
+constexpr float shakeStrength = 0.005f;
+constexpr int shakeVibrato = 20;
+
+constexpr float attackZoomTime = 1;
+constexpr float attackPulseScale = 1.2f;
+constexpr float attackPulseTime = 0.8f;
+
+Ref<RegionController> CurrentRegion() { return Singleton::GetSingleton<RegionDataController>().CurrentRegion(); }
+
+Vector3 MiddleOf(const std::vector<Ref<MapTileController>>& tiles) {
+    Vector3 sum(0);
+    for (const auto& tile : tiles) sum += tile->GetObject().LocalPosition();
+    return sum / float(std::max(Count(tiles), 1));
+}
+
+void ForceCapture(const BossOutlineData& zone) {
+    for (const auto& tile : zone.tiles) tile->ForceCapture();
+}
+
+}  // namespace
+
+REGISTER_TYPE(MapObjectController);
+
+void MapObjectController::Describe(Fields<MapObjectController>& fields) {
+    FIELDS(capturedZonesUniqueId, mapCenter, regionColor, bgRenderer, bgRendererKey, bgRendererStartColor,
+           bgRendererTargetColor, bgRendererTime, content, movingFactor, movingScaleFactorCurva, startContentSizeCurva,
+           tileData, playerMarker, bossMarkerScaleCurva, strokeRegionAttackColor);
+    INSPECT(movingBounds, openedTiles, allOpenedTiles, neightbourTiles);
+}
+
+void MapObjectController::FirstInit() {
+    uIController = Singleton::GetSingleton<UIController>();
+    sceneController = Singleton::GetSingleton<SceneController>();
+    builder = content->RequireComponent<MapBuilder>();
+    static_cast<MapParts&>(*this) = builder->Build();
+
+    if (!tiles.IsEmpty()) playerMarker->SetParent(&tiles.begin()->second->GetObject(), false);
+    markerStartScale = playerMarker->LocalScale().x;
+    content->SetLocalScale(0);
+
+    MapTileData data = tileData;
+    for (const auto& [key, tile] : tiles) {
+        data.tileKey = key;
+        for (const auto& piece : PiecesOf(key)) piece->Init(data);
+    }
+    HideBossMarkers();
+    InitCapturedZones();
+
+    if (!teleports.IsEmpty()) teleportsStartScale = teleports.begin()->second->GetObject().LocalScale();
+    HideTravelButtons();
+}
+
+void MapObjectController::InitCapturedZones() {
+    RestorePlayedZones();
+    const Ref<RegionController> current = CurrentRegion();
+    if (!current) return;
+    for (const auto& [region, zones] : bossOutlines) {
+        if (region >= current->RegionType()) continue;
+        for (const auto& [defender, zone] : zones) ForceCapture(zone);
+    }
+}
+
+void MapObjectController::RestorePlayedZones() {
+    const Ref<RegionController> current = CurrentRegion();
+    const auto record = SaveLoadSystem::Load<CapturedZonesData>(capturedZonesUniqueId);
+    for (const auto& [region, defenders] : record.CapturedZonesList) {
+        const bool isCurrent = current && current->RegionType() == region;
+        for (const RegionDefendersType defender : defenders) {
+            if (isCurrent && !Contains(current->KilledRegionDefence(), defender)) continue;
+            if (const BossOutlineData* zone = FindZone(region, defender)) ForceCapture(*zone);
+        }
+    }
+}
+
+bool MapObjectController::CaptureShowed(RegionType region, RegionDefendersType defender, CapturedZonesData& record) {
+    for (CapturedZonesData::CapturedZones& entry : record.CapturedZonesList) {
+        if (entry.region == region) return !AddUnique(entry.defenders, defender);
+    }
+    record.CapturedZonesList.push_back({region, {defender}});
+    return false;
+}
+
+// Opening and hiding
+
+void MapObjectController::Open() {
+    StopOpening();
+    HideTravelButtons();
+    RestorePlayedZones();
+    SetContentScale(ScaleToFit(OpenedTilesOfLocation()));
+    PlacePlayerMarker();
+    content->SetLocalPosition(FocusOnPlayer());
+    playerMarker->SetLocalScale(0);
+    HideBossMarkers();
+    StartRoutine(Opening());
+}
+
+Routine MapObjectController::Opening() {
+    Material& background = bgRenderer->GetMaterial();
+    background.SetColor(bgRendererKey, bgRendererStartColor);
+    background.TweenColor(bgRendererKey, bgRendererTargetColor, bgRendererTime).SetEase(Ease::InOutSine);
+    co_await Seconds(bgRendererTime);
+    UpdateTiles();
+    co_await Seconds(revealTime);
+    StartRoutine(RegionCaptures({this, &MapObjectController::ShowZones}));
+}
+
+void MapObjectController::StopOpening() {
+    StopAllRoutines();
+    content->KillTweens();
+    playerMarker->KillTweens();
+}
+
+void MapObjectController::Hide() {
+    StopOpening();
+    HideTravelButtons();
+    content->SetLocalScale(0);
+    for (const auto& [key, tile] : tiles) {
+        for (const auto& piece : PiecesOf(key)) piece->HideTile();
+    }
+}
+
+/// Indoors the player is on no tile of the map, and the marker stays where it was.
+void MapObjectController::PlacePlayerMarker() {
+    const Ref<LocationController> location = sceneController->CurLocationController();
+    if (!location) return;
+    const TileKey nearest = location->GetClosestTile(Singleton::GetSingleton<PlayerController>().Position());
+    const Ref<MapTileController> tile = tiles.GetOr(nearest);
+    if (!tile) return;
+    playerMarker->SetParent(&tile->GetParentFoPlayer(), false);
+    playerMarker->SetLocalPosition({0, 0, playerMarker->LocalPosition().z});
+}
+
+void MapObjectController::ShowPlayerMarker() {
+    playerMarker->TweenScale(markerStartScale, popTime).SetEase(Ease::OutBack);
+}
+
+void MapObjectController::HideBossMarkers() {
+    for (const auto& [region, zones] : bossOutlines) {
+        for (const auto& [defender, zone] : zones) zone.bossMarker->Hide();
+    }
+}
+
+void MapObjectController::UpdateTiles() {
+    const TilesSaver& saver = Singleton::GetSingleton<TilesSaver>();
+    allOpenedTiles.clear();
+    for (const TileKey key : sceneController->OpenedTiles()) AddUnique(allOpenedTiles, key);
+    for (const TileKey key : saver.GetOpenedTiles()) AddUnique(allOpenedTiles, key);
+    saver.SaveTiles(allOpenedTiles);
+
+    for (const TileKey key : allOpenedTiles) {
+        if (!AddUnique(openedTiles, key)) continue;
+        for (const auto& piece : PiecesOf(key)) piece->OpenTile();
+    }
+    for (const TileKey key : openedTiles) {
+        for (const auto& piece : PiecesOf(key)) piece->OpenVizualTile();
+    }
+    FlickNextTiles();
+}
+
+void MapObjectController::FlickNextTiles() {
+    neightbourTiles.clear();
+    const Ref<LocationController> location = sceneController->CurLocationController();
+    if (!location) return;
+    for (const TileKey key : allOpenedTiles) {
+        const Ref<TileController> tile = location->AllLocationTiles().GetOr(key);
+        if (!tile) continue;
+        for (const auto& blocker : tile->GetObject().GetComponentsInChildren<EmptyBlocker>(Search::ActiveOnly)) {
+            for (const auto& piece : PiecesOf(blocker->OpenLocationKey())) {
+                piece->Flick();
+                neightbourTiles.push_back(blocker->OpenLocationKey());
+            }
+        }
+    }
+}
+
+void MapObjectController::ShowZones() {
+    ShowPlayerMarker();
+    if (const Ref<RegionController> region = CurrentRegion()) {
+        for (const auto& [defender, zone] : bossOutlines.GetOr(region->RegionType())) {
+            if (IsBossInReach(zone)) zone.bossMarker->Show();
+        }
+    }
+    content->TweenLocalPosition(FocusOnPlayer(), focusTime).SetEase(Ease::InOutQuart).OnComplete(this, [this] {
+        touchControlRoutine = StartRoutine(TouchControl());
+    });
+    uIController->ShowMapUI();
+}
+
+bool MapObjectController::IsBossInReach(const BossOutlineData& zone) const {
+    if (appendixTiles.Contains(zone.bossTile) && !zone.tiles.front()->ZoneCaptured()) return true;
+    const bool isSeen = Contains(openedTiles, zone.bossTile) || Contains(neightbourTiles, zone.bossTile);
+    return isSeen && !tiles.At(zone.bossTile)->ZoneCaptured();
+}
+
+// Captures
+
+Routine MapObjectController::RegionCaptures(Action callback) {
+    if (const Ref<RegionController> region = CurrentRegion()) {
+        const RegionType type = region->RegionType();
+        const std::vector<RegionDefendersType> killed = region->KilledRegionDefence();
+        auto record = SaveLoadSystem::Load<CapturedZonesData>(capturedZonesUniqueId);
+        for (const RegionDefendersType defender : killed) {
+            const BossOutlineData* zone = FindZone(type, defender);
+            if (!zone || CaptureShowed(type, defender, record)) continue;
+            co_await PlayCapture(zone);
+        }
+        SaveLoadSystem::Save(capturedZonesUniqueId, record);
+
+        if (region && region->IsPlayerRegion && !region->IsCatchedOnMap()) {
+            CatchRegion();
+            region->CatchOnMap();
+            co_await Seconds(regionCaptureTime);
+        }
+    }
+    ShowTravelButtons();
+    if (Singleton::GetSingleton<RegionAttackController>().IsAttacking()) {
+        AttackRegion();
+        ShowPlayerMarker();
+    } else {
+        callback();
+    }
+}
+
+Routine MapObjectController::PlayCapture(const BossOutlineData* zone) {
+    zone->bossMarker->PrepareToCapture();
+    const Vector3 place = content->Parent()->InverseTransformPoint(zone->zoneCenter->Position());
+    content->TweenLocalPosition(WithZ(place, content->LocalPosition().z), captureFocusTime).SetEase(Ease::InOutQuart);
+    co_await Seconds(captureFocusTime);
+    zone->bossMarker->Capture(bossMarkerScaleCurva);
+    for (const auto& tile : zone->tiles) tile->CaptureZone();
+    co_await Seconds(zoneCaptureTime);
+}
+
+void MapObjectController::CatchRegion() { StartRoutine(PlayRegionCapture()); }
+
+Routine MapObjectController::PlayRegionCapture() {
+    const TileList caught = OpenedTilesOfLocation();
+    const Vector3 place = FocusOn(MiddleOf(caught), content->LocalScale().x);
+    content->TweenLocalPosition(place, captureFocusTime).SetEase(Ease::InOutSine);
+    co_await Seconds(captureFocusTime);
+    for (const auto& tile : caught) tile->CatchAllRegion(regionColor);
+    co_await Seconds(regionTintTime);
+    uIController->InvokeOnCatchMapRegion();
+    co_await Seconds(shakeDelay);
+    GetObject().ShakePosition(shakeTime, Vector3(shakeStrength), shakeVibrato);
+}
+
+// Travel and attacks
+
+void MapObjectController::ShowTravelButtons() {
+    const LocationKey farthest = sceneController->GetMaximumLocation();
+    if (farthest <= LocationKey::Loc_3_Suburbs) return;
+    for (const auto& [location, button] : teleports) {
+        if (location > farthest) continue;
+        button->GetObject().KillTweens();
+        button->GetObject().SetLocalScale(0);
+        button->GetObject().TweenScale(teleportsStartScale, popTime).SetEase(Ease::InQuart);
+    }
+}
+
+void MapObjectController::HideTravelButtons() {
+    for (const auto& [location, button] : teleports) {
+        button->GetObject().KillTweens();
+        button->GetObject().SetLocalScale(0);
+        button->StopEffect();
+    }
+}
+
+void MapObjectController::AttackRegion() {
+    const auto& record = Singleton::GetSingleton<RegionAttackController>().CurrentAttackRegion();
+    TileList attacked;
+    for (const auto& [defender, zone] : bossOutlines.GetOr(record.type)) {
+        for (const auto& tile : zone.tiles) AddUnique(attacked, tile);
+    }
+    const float scale = ScaleToFit(attacked);
+    content->TweenScale(scale, attackZoomTime).SetEase(Ease::InOutQuart);
+    const Tween move = content->TweenLocalPosition(FocusOn(MiddleOf(attacked), scale), focusTime);
+    move.SetEase(Ease::InOutQuart);
+    move.OnComplete(this, [this, attacked, location = record.location] { ShowAttack(attacked, location); });
+}
+
+void MapObjectController::ShowAttack(const TileList& attacked, LocationKey location) {
+    for (const auto& tile : attacked) tile->AttackTileRegion_Stroke(strokeRegionAttackColor);
+    uIController->InvokeOnMapRegionAttack();
+    if (const Ref<RegionTeleporterButton> button = teleports.GetOr(location)) {
+        // It has not grown in for a player who has been no further than the first region.
+        button->GetObject().SetLocalScale(teleportsStartScale);
+        const Tween pulse = button->GetObject().TweenScale(teleportsStartScale * attackPulseScale, attackPulseTime);
+        pulse.SetEase(Ease::OutExpo).SetLoops(endless, Loop::Yoyo);
+        button->StartEffect(2 * attackPulseTime);
+    }
+    uIController->ShowMapUI();
+}
+
+// Dragging
+
+void MapObjectController::Update() {
+    if (Input::WasPointerPressed()) previousInput = Input::PointerPosition();
+}
+
+Routine MapObjectController::TouchControl() {
+    while (true) {
+        previousInput = Input::PointerPosition();
+        co_await NextFrame();
+        if (Input::TouchCount() != 1) continue;
+        const Vector2 dragged = (Input::PointerPosition() - previousInput) / Canvas::ScreenScale();
+        const float factor = movingFactor * movingScaleFactorCurva.Evaluate(GetObject().LocalPosition().z);
+        const Vector3 moved = content->LocalPosition() + Vector3(dragged * factor, 0);
+        content->SetLocalPosition({std::clamp(moved.x, movingBounds.x, movingBounds.y),
+                                   std::clamp(moved.y, movingBounds.z, movingBounds.w), moved.z});
+    }
+}
+
+// Looking things up
+
+MapObjectController::TileList MapObjectController::PiecesOf(TileKey key) const {
+    TileList pieces{tiles.GetOr(key), appendixTiles.GetOr(key).appendixTile};
+    RemoveDead(pieces);
+    return pieces;
+}
+
+MapObjectController::TileList MapObjectController::OpenedTilesOfLocation() const {
+    const Ref<LocationController> location = sceneController->CurLocationController();
+    TileList opened;
+    for (const TileKey key : sceneController->OpenedTiles()) {
+        const bool isHere = location && location->AllLocationTiles().Contains(key);
+        if (isHere && tiles.Contains(key)) AddUnique(opened, tiles.At(key));
+    }
+    return opened;
+}
+
+const BossOutlineData* MapObjectController::FindZone(RegionType region, RegionDefendersType defender) const {
+    const Zones* zones = bossOutlines.Find(region);
+    return zones ? zones->Find(defender) : nullptr;
+}
+
+float MapObjectController::ScaleToFit(const TileList& shown) const {
+    Bounds spread;
+    for (const auto& tile : shown) spread.Add(tile->GetObject().LocalPosition());
+    return startContentSizeCurva.Evaluate(spread.IsEmpty() ? 0 : spread.Size().x);
+}
+
+void MapObjectController::SetContentScale(float scale) {
+    content->SetLocalScale(scale);
+    builder->ScaleZoneCenters(scale);
+    Bounds reach;
+    reach.Add(FocusOn(Vector3(0), scale));
+    for (const auto& [key, tile] : tiles) reach.Add(FocusOn(tile->GetObject().LocalPosition(), scale));
+    movingBounds = {reach.min.x, reach.max.x, reach.min.y, reach.max.y};
+}
+
+Vector3 MapObjectController::FocusOn(Vector3 point, float scale) const {
+    return mapCenter->LocalPosition() - content->LocalRotation() * WithY(point, 0) * scale;
+}
+
+Vector3 MapObjectController::FocusOnPlayer() const {
+    return FocusOn(content->InverseTransformPoint(playerMarker->Position()), content->LocalScale().x);
+}
+
+}  // namespace scrap

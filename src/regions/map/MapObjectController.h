@@ -1,0 +1,104 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/Component.h"
+#include "regions/map/CapturedZonesData.h"
+#include "regions/map/MapParts.h"
+#include "regions/map/MapTileController.h"
+
+namespace scrap {
+
+class MapBuilder;
+class RegionController;
+class Renderer;
+class SceneController;
+class UIController;
+
+/// The world map, which hangs in front of the camera. It reveals the opened tiles, plays each capture once, shows an
+/// attack and lets the player drag it. Where no region is loaded it leaves out all that concerns one.
+class MapObjectController : public Component, private MapParts {
+public:
+    static void Describe(Fields<MapObjectController>& fields);
+
+    void FirstInit();
+    void Open();
+    /// Drops what is left of an opening, and ends dragging.
+    void StopOpening();
+    void Hide();
+
+    void UpdateTiles();
+    void InitCapturedZones();
+    /// Runs `callback` at its end, unless there is an attack to show.
+    Routine RegionCaptures(Action callback);
+    void CatchRegion();
+    void AttackRegion();
+    void ShowPlayerMarker();
+    Routine TouchControl();
+
+    /// Whether the record has this capture; if not, it is added.
+    static bool CaptureShowed(RegionType region, RegionDefendersType defender, CapturedZonesData& record);
+
+private:
+    using TileList = std::vector<Ref<MapTileController>>;
+
+    void Update() override;
+
+    Routine Opening();
+    void PlacePlayerMarker();
+    void FlickNextTiles();
+    void HideBossMarkers();
+    void RestorePlayedZones();
+    Routine PlayCapture(const BossOutlineData* zone);
+    Routine PlayRegionCapture();
+    void ShowTravelButtons();
+    void HideTravelButtons();
+    void ShowZones();
+    bool IsBossInReach(const BossOutlineData& zone) const;
+    void ShowAttack(const TileList& attacked, LocationKey location);
+
+    /// The tile and the appendix of a key, as far as there are any.
+    TileList PiecesOf(TileKey key) const;
+    TileList OpenedTilesOfLocation() const;
+    const BossOutlineData* FindZone(RegionType region, RegionDefendersType defender) const;
+
+    float ScaleToFit(const TileList& shown) const;
+    void SetContentScale(float scale);
+    /// Where the content must stand, at a scale, for a point of it to lie on `mapCenter`. Both are local.
+    Vector3 FocusOn(Vector3 point, float scale) const;
+    Vector3 FocusOnPlayer() const;
+
+    std::string capturedZonesUniqueId;
+    Ref<Object> mapCenter;
+    Color regionColor;
+    Ref<Renderer> bgRenderer;
+    std::string bgRendererKey = "_Color";
+    Color bgRendererStartColor;
+    Color bgRendererTargetColor;
+    float bgRendererTime = 0.5f;
+    Ref<Object> content;
+    /// Metres to a unit of the interface, times the curve's value at the map's depth.
+    float movingFactor = 0;
+    Curve movingScaleFactorCurva;
+    /// The content's scale by the width of what it is to show, in tiles.
+    Curve startContentSizeCurva;
+    MapTileData tileData;
+    Ref<Object> playerMarker;
+    Curve bossMarkerScaleCurva;
+    Color strokeRegionAttackColor;
+
+    /// The content's least and greatest x, then y: any tile can be dragged to the middle.
+    Vector4 movingBounds{0};
+    std::vector<TileKey> openedTiles;
+    std::vector<TileKey> allOpenedTiles;
+    std::vector<TileKey> neightbourTiles;
+    RoutineHandle touchControlRoutine;
+    Vector2 previousInput{0};
+    float markerStartScale = 1;
+    Vector3 teleportsStartScale{1};
+    Ref<MapBuilder> builder;
+    Ref<UIController> uIController;
+    Ref<SceneController> sceneController;
+};
+
+}  // namespace scrap
