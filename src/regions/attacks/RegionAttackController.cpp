@@ -1,11 +1,46 @@
 #include "regions/attacks/RegionAttackController.h"
 
+#include "framework/common/Extensions.h"
+#include "framework/hub/UIController.h"
+#include "world/loading/SceneController.h"
+
 namespace scrap {
+namespace {
+
+LocationKey CurrentLocation() { return Singleton::GetSingleton<SceneController>().curLocationKey; }
+
+bool IsOutdoors(LocationKey location) {
+    return location <= LocationKey::Loc_4_Beach || location == LocationKey::Loc_5_ChinaTown;
+}
+
+/// The player's regions in other locations.
+std::vector<RegionPartData> UnguardedRegions() {
+    auto records = Singleton::GetSingleton<RegionDataController>().GetAllRegions().regionDataList;
+    std::erase_if(records, [](const RegionPartData& record) {
+        return !record.isPlayerRegion || record.location == CurrentLocation();
+    });
+    return records;
+}
+
+}  // namespace
 
 REGISTER_TYPE(RegionAttackController);
 
-bool RegionAttackController::CheckIfAttackAvailable() const { return false; }
+bool RegionAttackController::CheckIfAttackAvailable() const {
+    return IsOutdoors(CurrentLocation()) && !UnguardedRegions().empty();
+}
 
-void RegionAttackController::AttackRegion() { isAttacking = true; }
+void RegionAttackController::AttackRegion() {
+    currentAttackRegion = GetRandom(UnguardedRegions());
+    CurAttackRegion = {currentAttackRegion.type, currentAttackRegion.location};
+    const Action onTimeUp{this, &RegionAttackController::RegionDefenceLose};
+    Singleton::GetSingleton<UIController>().InvokeOnAttackRegion(currentAttackRegion.location, onTimeUp);
+    isAttacking = true;
+}
+
+void RegionAttackController::RegionDefenceLose() {
+    isAttacking = false;
+    Singleton::GetSingleton<UIController>().InvokeOnAttackRegionLose();
+}
 
 }  // namespace scrap

@@ -2,27 +2,25 @@
 
 #include <utility>
 
-#include "framework/registry/Singleton.h"
-#include "world/LocationKey.h"
+#include "regions/region/RegionDataController.h"
 
 namespace scrap {
-
-enum class RegionType : int;
 
 /// Runs the enemy's attacks on the regions that the player has captured.
 class RegionAttackController : public Component, public ISingletonObject {
 public:
-    void OnSingletonCreate() override {}
-
     bool IsAttacking() const { return isAttacking; }
+    const RegionPartData& CurrentAttackRegion() const { return currentAttackRegion; }
     /// Whether a captured region can be attacked while the player is where he is.
     bool CheckIfAttackAvailable() const;
     void AttackRegion();
+    void RegionDefenceLose();
 
     std::pair<RegionType, LocationKey> CurAttackRegion{};
 
 private:
     bool isAttacking = false;
+    RegionPartData currentAttackRegion;
 };
 
 }  // namespace scrap
