@@ -1,0 +1,227 @@
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/effects/SpriteRenderer.h"
+#include "engine/serial/Content.h"
+#include "engine/store/Store.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
+#include "framework/hub/UIController.h"
+#include "player/character/PlayerController.h"
+#include "playtest/Staging.h"
+#include "regions/attacks/RegionAttackController.h"
+#include "regions/map/MapTileController.h"
+#include "regions/map/OpenMapButton.h"
+#include "regions/region/RegionDataController.h"
+#include "support/GameTest.h"
+#include "transport/boat/BoatController.h"
+#include "world/loading/SceneController.h"
+
+namespace scrap {
+namespace {
+
+/// The real game with a small suburbs (bosses on tiles 3, 8 and 10) and a small beach.
+class WorldMap : public GameTest {
+protected:
+    WorldMap() {
+        options.prepare = [] {
+            Content::Put("locations/suburbs", Content::Load("yards/map-suburbs").Dump());
+            Content::Put("locations/beach", Content::Load("yards/map-beach").Dump());
+        };
+    }
+
+    void StartIn(LocationKey location, const std::string& suburbs) {
+        options.records["DataMigratedRegionDataController"] = "1";
+        options.records["RegionData"] =
+            R"({"regionDataList": [{"type": 0, "location": 2, "uniqueId": "Region_Suburbs", )" + suburbs + "}]}";
+        Start();
+        Staging::Load(*this, location);
+    }
+
+    void StartAttackSeenFrom(LocationKey location) {
+        StartIn(LocationKey::Loc_3_Suburbs, R"(
+            "isPlayerRegion": true, "isCatchedOnMap": true, "killedRegionDefenceBosses": [0, 1, 2],
+            "resourceData": {"Gold": 9, "Apple": 1, "Rope": 0, "Pizza": 20, "Nail": 7, "Brick": 30})");
+        Staging::Load(*this, location);
+        Find<RegionAttackController>().AttackRegion();
+    }
+
+    static UIController& Hub() { return Find<UIController>(); }
+    static float AlphaOf(std::string_view group) { return Find<CanvasGroup>(group).Alpha(); }
+    static MapTileController& Tile(const std::string& key) { return Find<MapTileController>("Map_" + key); }
+    static bool IsMarkerShown(const std::string& boss) { return FindObject("Marker_" + boss + "/Badge").LocalScale().x > 0; }
+    static float OffCentre(std::string_view path) { return glm::distance(ScreenPointOf(FindObject(path)), Vector2(270, 480)); }
+
+    void AwaitMap() {
+        ASSERT_TRUE(PlayUntil([] { return AlphaOf("Interface/Map") == 1; }));
+    }
+    void Close(std::string_view button = "CloseMap") {
+        Tap(button);
+        Play(1.5f);
+        EXPECT_EQ(AlphaOf("Interface/Main"), 1);
+        EXPECT_EQ(AlphaOf("Interface/Map"), 0);
+        EXPECT_TRUE(Staging::Player().HasControl());
+        EXPECT_TRUE(Camera::Main()->cullingMask.Contains(Layer::Named("Ground")));
+    }
+};
+
+TEST_F(WorldMap, RevealsFlickersAndDragsAndGivesControlBack) {
+    StartIn(LocationKey::Loc_3_Suburbs, R"("killedRegionDefenceBosses": [0])");
+    Tap("MapButton");
+    AwaitMap();
+    EXPECT_FALSE(Staging::Player().HasControl());
+    EXPECT_EQ(Tile("Loc_1_1").Image().Alpha(), 1);
+    EXPECT_EQ(Tile("Loc_3_2").Image().Alpha(), 1);
+    EXPECT_NEAR(Tile("Loc_3_4").Image().Alpha(), 0.5f, 0.21f);
+    EXPECT_EQ(Tile("Loc_3_9").Image().Alpha(), 0) << "behind a gate";
+    EXPECT_EQ(Tile("Loc_1_2").Image().Alpha(), 0) << "next, but in another location";
+    EXPECT_TRUE(IsMarkerShown("Boss_1"));
+    EXPECT_FALSE(IsMarkerShown("Boss_2"));
+    EXPECT_EQ(FindObject("Travel_Loc_3_Suburbs").LocalScale().x, 0);
+    EXPECT_LT(OffCentre("PlayerMarker"), 1);
+
+    Drag({200, 300}, {260, 380}, 0.3f);
+    EXPECT_NEAR(OffCentre("PlayerMarker"), 100, 3) << "the map follows the finger";
+    Input::FeedPress(0, {100, 100});
+    Input::FeedPress(1, {200, 200});
+    Step();
+    Input::FeedMove(0, {400, 400});
+    Step();
+    EXPECT_NEAR(OffCentre("PlayerMarker"), 100, 3) << "but not two";
+    Input::FeedReleaseAll();
+    Step(3);
+    for (int i = 0; i < 4; ++i) Drag({20, 300}, {520, 300}, 0.1f);
+    EXPECT_EQ(Get("WorldMap/Content", "Object.localPosition.x"), Get("WorldMap", "MapObjectController.movingBounds.y"));
+
+    Close();
+    EXPECT_EQ(Tile("Loc_3_2").Image().Alpha(), 0);
+    EXPECT_EQ(Tile("Loc_3_4").Image().Alpha(), 0);
+}
+
+TEST_F(WorldMap, PlaysEachCaptureOnce) {
+    StartIn(LocationKey::Loc_3_Suburbs, R"("isPlayerRegion": true, "killedRegionDefenceBosses": [1, 0, 77, 2])");
+    int banners = 0;
+    Hub().OnCatchMapRegion.Subscribe(&Hub(), [&] { ++banners; });
+    Hub().InvokeOnShowMap();
+    ASSERT_TRUE(PlayUntil([] { return Tile("Loc_3_8").ZoneCaptured(); }));
+    EXPECT_LT(OffCentre("Marker_Boss_1"), 2);
+    EXPECT_FALSE(Tile("Loc_3_3").ZoneCaptured());
+    AwaitMap();
+    EXPECT_EQ(banners, 1);
+    EXPECT_EQ(AlphaOf("CaptureBanner"), 1);
+    EXPECT_EQ(Store::GetString("CapturedZones"), R"({"CapturedZonesList":[{"region":0,"defenders":[1,0,2]}]})");
+    Close();
+    EXPECT_EQ(AlphaOf("CaptureBanner"), 0);
+
+    // The run's first opening is where there is no region.
+    Staging::Load(*this, LocationKey::Loc_1_Slum);
+    Restart();
+    Hub().InvokeOnShowMap();
+    AwaitMap();
+    Close();
+    Staging::Load(*this, LocationKey::Loc_3_Suburbs);
+    const double before = GameSeconds();
+    Tap("MapButton");
+    AwaitMap();
+    EXPECT_LT(GameSeconds() - before, 3.5);
+    EXPECT_TRUE(Tile("Loc_3_3").ZoneCaptured());
+    EXPECT_FALSE(IsMarkerShown("Boss_0"));
+    EXPECT_EQ(AlphaOf("CaptureBanner"), 0);
+}
+
+TEST_F(WorldMap, TheButtonIsOfferedByLocationAndWaitsForALevelUp) {
+    StartIn(LocationKey::Loc_3_Suburbs, R"("killedRegionDefenceBosses": [])");
+    Object& button = FindObject("MapButton");
+    EXPECT_FALSE(button.IsActive());
+    Staging::Load(*this, LocationKey::Loc_4_Beach);
+    EXPECT_TRUE(button.IsActive());
+    BoatController::OnBoatUse()(true, nullptr);
+    EXPECT_EQ(button.LocalScale().x, 0);
+    BoatController::OnBoatUse()(false, nullptr);
+
+    Hub().InvokeOnModifiersUIShow();
+    Tap(button);
+    Play(2);
+    EXPECT_TRUE(Staging::Player().HasControl());
+    Hub().InvokeOnModifiersUIHide();
+    AwaitMap();
+    EXPECT_TRUE(Tile("Loc_3_3").ZoneCaptured()) << "an earlier region";
+    EXPECT_FALSE(Tile("Loc_4_2").ZoneCaptured());
+
+    int drops = 0;
+    Hub().InvokeOnAddDeathDropCallback({&Hub(), [&] { ++drops; }});
+    Tap("Travel_Loc_4_Beach");
+    Play(1);
+    EXPECT_EQ(drops, 0) << "the player is there already";
+    Close();
+    Hub().InvokeOnCloseMap();
+    EXPECT_EQ(drops, 1);
+}
+
+TEST_F(WorldMap, TravellingToAnAttackInTimeEndsTheCountdown) {
+    StartAttackSeenFrom(LocationKey::Loc_4_Beach);
+    EXPECT_EQ(Find<Text>("AttackTimer/Time").GetText(), "05:00");
+    AwaitMap();
+    EXPECT_EQ(AlphaOf("AttackBanner"), 1);
+    const Vector3 focused = FindObject("WorldMap/Content").LocalPosition();
+    Drag({100, 200}, {200, 200}, 0.2f);
+    EXPECT_EQ(FindObject("WorldMap/Content").LocalPosition(), focused);
+
+    Tap("Travel_Loc_3_Suburbs");
+    Play(1);
+    EXPECT_EQ(Find<SceneController>().curLocationKey, LocationKey::Loc_3_Suburbs);
+    EXPECT_EQ(AlphaOf("Interface/Map"), 0);
+    Hub().InvokeOnStopAttackRegionBG();
+    Play(1);
+    const std::string stoppedAt = Find<Text>("AttackTimer/Time").GetText();
+    Play(2);
+    EXPECT_EQ(Find<Text>("AttackTimer/Time").GetText(), stoppedAt);
+    EXPECT_EQ(FindObject("AttackTimer").LocalScale().x, 0);
+}
+
+TEST_F(WorldMap, ALostDefenceHalvesTheStockAndClosingDropsTheNewOpening) {
+    StartAttackSeenFrom(LocationKey::Loc_1_Slum);
+    const double start = GameSeconds();
+    ASSERT_TRUE(PlayUntil([] { return AlphaOf("MapScreen/Lost") > 0; }, 310));
+    EXPECT_NEAR(GameSeconds() - start, 300, 5.1);
+    EXPECT_EQ(Find<Text>("AttackTimer/Time").GetText(), "00:01");
+    std::vector<std::string> losses;
+    for (const auto& text : FindObject("Lost/Slots").GetComponentsInChildren<Text>()) losses.push_back(text->GetText());
+    EXPECT_THAT(losses, testing::ElementsAre("-4", "-0", "-10", "-3"));
+    const auto record = Find<RegionDataController>().GetRegionData("Region_Suburbs");
+    EXPECT_TRUE(record.isPlayerRegion);
+    EXPECT_EQ(record.resourceData.GetResource().At(ResourceType::Gold), 5);
+    EXPECT_EQ(record.resourceData.GetResource().At(ResourceType::Brick), 30);
+
+    Play(0.2f);
+    Close("CloseLost");
+    Play(4);
+    EXPECT_EQ(AlphaOf("Interface/Map"), 0);
+}
+
+TEST_F(WorldMap, StaysShutWhileItIsDisabled) {
+    options.remoteOverrides["IsMapEnabled"] = 0;
+    StartAttackSeenFrom(LocationKey::Loc_4_Beach);
+    Play(4);
+    EXPECT_FALSE(FindObject("MapButton").IsActive());
+    EXPECT_TRUE(Staging::Player().HasControl());
+    EXPECT_EQ(FindObject("AttackTimer").LocalScale().x, 1);
+}
+
+TEST_F(WorldMap, TheMapCameraPansAndZoomsWithinItsBounds) {
+    StartWith(R"([{"prefab": "prefabs/map/camera-rig"}])");
+    Drag({100, 400}, {235, 496}, 0.2f);
+    Input::FeedWheel(100);
+    Play(3);
+    EXPECT_LT(Distance(FindObject("MapCameraRig").Position(), {-5, 0, -4}), 0.01f);
+    EXPECT_LT(Distance(FindObject("MapCamera").LocalPosition(), {0, 10, -10}), 0.01f);
+
+    Input::FeedPress(0, {100, 100});
+    Input::FeedPress(1, {400, 100});
+    Step(2);
+    Input::FeedMove(1, {350, 100});
+    Play(3);
+    EXPECT_LT(Distance(FindObject("MapCamera").LocalPosition(), {0, 15, -15}), 0.01f);
+}
+
+}  // namespace
+}  // namespace scrap
