@@ -25,7 +25,7 @@ protected:
 
 TEST_F(OfflineIncome, CollectingPaysOnce) {
     ComeBackAfter(10 * 60 + 30);
-    RunScript("expect calls trackRewardedOffer .size 1 \n tap Collect \n tap Collect \n wait 6");
+    RunScript("expect calls rewardedOffer .size 1 \n tap Collect \n tap Collect \n wait 6");
     EXPECT_EQ(Held(ResourceType::Gold), 30);
     EXPECT_EQ(Held(ResourceType::Shell), 10);
     EXPECT_EQ(Held(ResourceType::Glue), 0);

@@ -42,14 +42,18 @@ protected:
             "isPlayerRegion": true, "isCatchedOnMap": true, "killedRegionDefenceBosses": [0, 1, 2],
             "resourceData": {"Gold": 9, "Apple": 1, "Rope": 0, "Pizza": 20, "Nail": 7, "Brick": 30})");
         Staging::Load(*this, location);
-        Find<RegionAttackController>().AttackRegion();
+        ASSERT_TRUE(PlayUntil([] { return Find<RegionAttackController>().IsAttacking(); }, 101));
     }
 
     static UIController& Hub() { return Find<UIController>(); }
     static float AlphaOf(std::string_view group) { return Find<CanvasGroup>(group).Alpha(); }
     static MapTileController& Tile(const std::string& key) { return Find<MapTileController>("Map_" + key); }
-    static bool IsMarkerShown(const std::string& boss) { return FindObject("Marker_" + boss + "/Badge").LocalScale().x > 0; }
-    static float OffCentre(std::string_view path) { return glm::distance(ScreenPointOf(FindObject(path)), Vector2(270, 480)); }
+    static bool IsMarkerShown(const std::string& boss) {
+        return FindObject("Marker_" + boss + "/Badge").LocalScale().x > 0;
+    }
+    static float OffCentre(std::string_view path) {
+        return glm::distance(ScreenPointOf(FindObject(path)), Vector2(270, 480));
+    }
 
     void AwaitMap() {
         ASSERT_TRUE(PlayUntil([] { return AlphaOf("Interface/Map") == 1; }));
@@ -102,6 +106,7 @@ TEST_F(WorldMap, PlaysEachCaptureOnce) {
     int banners = 0;
     Hub().OnCatchMapRegion.Subscribe(&Hub(), [&] { ++banners; });
     Hub().InvokeOnShowMap();
+    Play(1);
     ASSERT_TRUE(PlayUntil([] { return Tile("Loc_3_8").ZoneCaptured(); }));
     EXPECT_LT(OffCentre("Marker_Boss_1"), 2);
     EXPECT_FALSE(Tile("Loc_3_3").ZoneCaptured());
@@ -182,7 +187,7 @@ TEST_F(WorldMap, ALostDefenceHalvesTheStockAndClosingDropsTheNewOpening) {
     StartAttackSeenFrom(LocationKey::Loc_1_Slum);
     const double start = GameSeconds();
     ASSERT_TRUE(PlayUntil([] { return AlphaOf("MapScreen/Lost") > 0; }, 310));
-    EXPECT_NEAR(GameSeconds() - start, 300, 5.1);
+    EXPECT_NEAR(GameSeconds() - start, 300, 1);
     EXPECT_EQ(Find<Text>("AttackTimer/Time").GetText(), "00:01");
     std::vector<std::string> losses;
     for (const auto& text : FindObject("Lost/Slots").GetComponentsInChildren<Text>()) losses.push_back(text->GetText());

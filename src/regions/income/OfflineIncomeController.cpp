@@ -75,7 +75,8 @@ void OfflineIncomeController::CalculateIncomeFromRegions(const std::vector<Regio
     const int minutes = TruncateToInt(std::min(away, offlineIncomeData->MaxHoursOffline * minutesPerHour));
     if (minutes <= 0) return;
     for (const RegionsIncome& row : rows) {
-        AddToTotalIncome(Multiplied(row.GetIncomeTablePerMinute(), minutes, offlineIncomeData->MaxResourceAmountPerType));
+        AddToTotalIncome(
+            Multiplied(row.GetIncomeTablePerMinute(), minutes, offlineIncomeData->MaxResourceAmountPerType));
     }
 }
 

@@ -39,7 +39,8 @@ Routine OfflineIncomeHandler::Credit(OfflineIncomeHandler handler, ResourceTable
 
 Routine OfflineIncomeHandler::Fly(OfflineIncomeHandler handler, ResourceType type, int amount) {
     const Ref<Object> player = handler.playerController->GetObject();
-    const int flights = std::clamp(amount / amountPerFlight, handler.minAnimatedResources, handler.maxAnimatedResources);
+    const int flights =
+        std::clamp(amount / amountPerFlight, handler.minAnimatedResources, handler.maxAnimatedResources);
     for (int flight = 0; flight < flights; ++flight) {
         const Vector3 from = Flattened(Random().InsideUnitSphere()) * spawnRadius;
         handler.moveResourceController->MoveOneResourceAnimation(type, player, player, from, targetOffset, arcOffset);

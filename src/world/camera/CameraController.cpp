@@ -46,7 +46,9 @@ void CameraController::TeleportCamera(Vector3 pos) { context.GetCurCamera().Forc
 
 void CameraController::OpenMap(bool isOpen, int delay) {
     constexpr float millisecond = 0.001f;
-    CallAfter(delay * millisecond, [this, isOpen] { mainCamera->cullingMask = isOpen ? mapMask : defaultMask; });
+    maskChange.Kill();
+    maskChange =
+        CallAfter(delay * millisecond, [this, isOpen] { mainCamera->cullingMask = isOpen ? mapMask : defaultMask; });
 }
 
 }  // namespace scrap

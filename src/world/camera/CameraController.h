@@ -29,7 +29,8 @@ public:
     void SetRangeWeaponCameraOffset(Vector3 offset, float changeTime);
     /// Spares the active camera the glide after a target that has jumped.
     void TeleportCamera(Vector3 pos);
-    /// After `delay` milliseconds the camera shows the world map's layers, or those of play again.
+    /// After `delay` milliseconds the camera shows the world map's layers, or those of play again. The
+    /// latest request holds.
     void OpenMap(bool isOpen, int delay);
 
     Camera& MainCamera() const { return *mainCamera; }
@@ -45,6 +46,7 @@ private:
     CameraStates curState = CameraStates::None;
     LayerMask defaultMask;
     LayerMask mapMask;
+    Tween maskChange;
     Tween bowCameraOffsetChangeTween;
     Ref<Camera> mainCamera;
 };

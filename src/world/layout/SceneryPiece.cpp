@@ -17,9 +17,7 @@ constexpr float lowestCollider = 1.2f;
 constexpr float harmlessHeight = 1;
 constexpr float shadePerMetre = 0.8f;
 
-Bounds PlacedBounds(const SceneryPiece& piece) {
-    return Model(piece.model).LocalBounds().Transformed(piece.Pose());
-}
+Bounds PlacedBounds(const SceneryPiece& piece) { return Model(piece.model).LocalBounds().Transformed(piece.Pose()); }
 
 /// The box round the part of a model that one can bump into; empty when all of it is overhead.
 Bounds Trunk(const Model& model) {
