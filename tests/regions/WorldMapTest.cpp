@@ -203,6 +203,16 @@ TEST_F(WorldMap, ALostDefenceHalvesTheStockAndClosingDropsTheNewOpening) {
     EXPECT_EQ(AlphaOf("Interface/Map"), 0);
 }
 
+TEST_F(WorldMap, ARequestDuringALoadWaitsForIt) {
+    StartIn(LocationKey::Loc_3_Suburbs, R"("killedRegionDefenceBosses": [])");
+    Hub().InvokeOnShowMap();
+    Play(0.07f);
+    Find<SceneController>().LoadLocation(LocationKey::Loc_4_Beach);
+    AwaitMap();
+    EXPECT_FALSE(Staging::Player().HasControl());
+    EXPECT_EQ(Tile("Loc_4_1").Image().Alpha(), 1);
+}
+
 TEST_F(WorldMap, StaysShutWhileItIsDisabled) {
     options.remoteOverrides["IsMapEnabled"] = 0;
     StartAttackSeenFrom(LocationKey::Loc_4_Beach);

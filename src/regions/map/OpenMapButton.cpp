@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "framework/ads/OzrikApp.h"
 #include "framework/hub/UIController.h"
+#include "player/character/PlayerController.h"
 #include "regions/map/MapController.h"
 #include "regions/map/MapObjectController.h"
 #include "regions/region/RegionController.h"
@@ -82,7 +83,12 @@ void OpenMapButton::OnOpenMapButtonClick() {
 
 Routine OpenMapButton::OpenWhenFree() {
     co_await Seconds(requestDelay);
-    while (modifiersShowed || sceneController->IsLoading()) co_await NextFrame();
+    if (sceneController->IsLoading()) {
+        // The end of a load gives the player control, which must not happen behind the map.
+        const Ref<PlayerController> player = Singleton::GetSingleton<PlayerController>();
+        while (sceneController->IsLoading() || !player->HasControl()) co_await NextFrame();
+    }
+    while (modifiersShowed) co_await NextFrame();
     ShowMap();
 }
 

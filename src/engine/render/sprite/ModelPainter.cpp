@@ -139,6 +139,8 @@ std::vector<SeenVertex> See(const Mesh& mesh, const glm::mat3& view, bool isLit)
     return seen;
 }
 
+glm::mat3 FromAbove() { return {Axis::right, -Axis::forward, Axis::up}; }
+
 Bounds ExtentOf(const std::vector<SeenVertex>& vertices) {
     if (vertices.empty()) return {Vector3(0), Vector3(0)};
     Bounds extent;
@@ -172,13 +174,11 @@ Bitmap PaintPicture(const Mesh& mesh) { return PaintLit(mesh, pictureSize); }
 
 Bitmap PaintFront(const Mesh& mesh) { return PaintFlat(mesh, {Axis::right, Axis::up, -Axis::forward}, frontSize); }
 
-Bitmap PaintTop(const Mesh& mesh) { return PaintFlat(mesh, {Axis::right, -Axis::forward, Axis::up}, topSize); }
+Bitmap PaintTop(const Mesh& mesh) { return PaintFlat(mesh, FromAbove(), topSize); }
 
 PlanPicture PaintPlan(const Mesh& mesh, float pixelsPerMetre) {
     constexpr float lean = 0.45f;
-    constexpr float lightPitch = 75;
-    const Quaternion lighting = FromEuler({lightPitch, 0, 0});
-    std::vector<SeenVertex> vertices = See(mesh, glm::mat3_cast(glm::inverse(lighting)), true);
+    std::vector<SeenVertex> vertices = See(mesh, FromAbove(), true);
     for (size_t i = 0; i < vertices.size(); ++i) {
         const Vector3 point = mesh.vertices[i].position;
         vertices[i].position = {point.x, point.z + point.y * lean, -point.y};
