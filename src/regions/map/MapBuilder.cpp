@@ -19,17 +19,13 @@ constexpr int travelButtonReach = 12;
 
 Vector3 PointOf(Vector2 cell) { return {cell.x, 0, cell.y}; }
 
-/// A boss is a placed prefab that has a defender type among its arguments, given or by default.
+/// A boss is a placed prefab whose argument "type", given or by default, is a defender type.
 std::optional<RegionDefendersType> DefenderOf(const Placement& thing) {
     const std::string prefab = "prefabs/" + thing.what;
     const Json* params = Content::Exists(prefab) ? Content::Load(prefab).Find("params") : nullptr;
     if (!params) return {};
-    for (const auto& [name, byDefault] : params->AsObject()) {
-        const Json& value = thing.args.Find(name) ? thing.args.At(name) : byDefault;
-        if (!value.IsString()) continue;
-        if (const auto defender = ParseEnum<RegionDefendersType>(value.AsString())) return defender;
-    }
-    return {};
+    const Json* type = thing.args.Find("type") ? thing.args.Find("type") : params->Find("type");
+    return type && type->IsString() ? ParseEnum<RegionDefendersType>(type->AsString()) : std::nullopt;
 }
 
 Table<RegionDefendersType, TileKey> BossesOf(const LocationLayout& layout) {
