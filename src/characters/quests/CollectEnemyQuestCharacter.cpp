@@ -12,8 +12,9 @@ namespace {
 
 int IconNumberOf(ResourceType type) {
     using enum ResourceType;
-    static const Table<ResourceType, int> numbers{{AluminiumCan, 7}, {Brick, 8},   {Battery, 9}, {BottleCap, 6}, {Nail, 4},
-                                                  {Apple, 11},       {Hubcaps, 5}, {Pizza, 3},   {Rope, 2}};
+    static const Table<ResourceType, int> numbers{{AluminiumCan, 7}, {Brick, 8}, {Battery, 9},
+                                                  {BottleCap, 6},    {Nail, 4},  {Apple, 11},
+                                                  {Hubcaps, 5},      {Pizza, 3}, {Rope, 2}};
     return numbers.GetOr(type, 0);
 }
 

@@ -55,11 +55,11 @@ void KillEnemyQuestCharacter::SetUsable(bool isUsable) {
 }
 
 void KillEnemyQuestCharacter::LookArea_OnObjectAdd(InteractableObjectMarkerBase& marker) {
-    if (IsPlayer(marker) && !data.isQuestAdd) OnPlayerEnterInLookArea();
+    if (IsPlayer(marker) && IsWaiting()) OnPlayerEnterInLookArea();
 }
 
 void KillEnemyQuestCharacter::LookArea_OnObjectRemove(InteractableObjectMarkerBase& marker) {
-    if (IsPlayer(marker) && !data.isQuestAdd) OnPlayerExitFromLookArea();
+    if (IsPlayer(marker) && IsWaiting()) OnPlayerExitFromLookArea();
 }
 
 void KillEnemyQuestCharacter::CloseArea_OnObjectAdd(InteractableObjectMarkerBase& marker) {
@@ -75,7 +75,7 @@ void KillEnemyQuestCharacter::CloseArea_OnObjectAdd(InteractableObjectMarkerBase
 }
 
 void KillEnemyQuestCharacter::CloseArea_OnObjectRemove(InteractableObjectMarkerBase& marker) {
-    if (IsPlayer(marker) && !data.isQuestAdd) OnPlayerExitFromCloseArea();
+    if (IsPlayer(marker) && IsWaiting()) OnPlayerExitFromCloseArea();
 }
 
 void KillEnemyQuestCharacter::CheckToAddQuest() {

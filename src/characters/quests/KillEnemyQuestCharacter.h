@@ -54,6 +54,8 @@ private:
     void CloseArea_OnObjectRemove(InteractableObjectMarkerBase& marker);
     void Quest_OnQuestComplete(QuestKind kind, QuestBaseData& quest);
 
+    /// It has not given its quest, nor begun to.
+    bool IsWaiting() const { return !data.isQuestAdd && !pendingGiving; }
     void GiveQuest();
     void ListenToQuest();
     void UpdateSigns();

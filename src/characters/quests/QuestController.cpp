@@ -127,9 +127,8 @@ void QuestController::TakeQuestResourcesFromPlayer(const CollectQuestData& quest
         moveResourceController->MoveOneResourceAnimation(type, playerController->GetObject(), resourceFlyPoint,
                                                          spawnResourceOffset, chestOffset, arcLift);
     };
-    moveResourceController->MoveSomeResourceFromInventory({{quest.targetResource, quest.targetCount}},
-                                                          *playerController->inventoryDataHolder,
-                                                          {this, flyFromPlayer});
+    moveResourceController->MoveSomeResourceFromInventory(
+        {{quest.targetResource, quest.targetCount}}, *playerController->inventoryDataHolder, {this, flyFromPlayer});
 }
 
 void KillEnemyQuestTargetMarker::Describe(Fields<KillEnemyQuestTargetMarker>& fields) { FIELDS(targetKey); }

@@ -140,7 +140,8 @@ void RVResourceStack::OnBuyButtonClick() {
 
 void RVResourceStack::ShowNoConnection() const {
     const Camera& camera = Singleton::GetSingleton<CameraController>().MainCamera();
-    UIController::Instance->InvokeOnShowNoInternetUIPopUp(Vector2(camera.WorldToScreenPoint(buyUIPosition->Position())));
+    UIController::Instance->InvokeOnShowNoInternetUIPopUp(
+        Vector2(camera.WorldToScreenPoint(buyUIPosition->Position())));
 }
 
 void RVResourceStack::OnRVEnd(bool value) {
