@@ -36,6 +36,7 @@ public:
 
 private:
     void Validate() override;
+    void OnCreate() override;
     void Start() override;
     void Update() override;
 
@@ -47,8 +48,9 @@ private:
     void Part_OnHidden();
     void Part_OnRevealed();
 
-    Routine Decide();
+    void Decide();
     Ref<InteractableObjectMarkerBase> NearestFoe() const;
+    bool HasTarget() const;
     void RunTo(Vector3 point);
     Routine ChaseAndStrike();
     Routine RefreshArea();
