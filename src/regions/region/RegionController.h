@@ -20,6 +20,8 @@ public:
     bool IsCatchedOnMap() const { return data.isCatchedOnMap; }
 
     bool IsPlayerRegion = false;
+    /// One defender is left.
+    Event<Object&> OnShowLastBoss;
 
 private:
     void OnCreate() override;

@@ -11,6 +11,7 @@
 namespace scrap {
 
 class RegionController;
+class RegionDefenceBossHelper;
 
 /// What is saved of one region.
 struct RegionPartData {
@@ -48,6 +49,11 @@ public:
     /// Empty in a location without a region.
     Ref<RegionController> CurrentRegion() const { return currentRegion; }
     void SetCurrentRegion(Ref<RegionController> region) { currentRegion = region; }
+
+    void RegisterRegionDefenders(RegionType region, RegionDefendersType type, RegionDefenceBossHelper& defender) {
+        OnRegisteredDefenceZuvo(region, type, defender);
+    }
+    Event<RegionType, RegionDefendersType, RegionDefenceBossHelper&> OnRegisteredDefenceZuvo;
 
 private:
     Ref<RegionController> currentRegion;
