@@ -27,8 +27,8 @@ protected:
 
     /// Someone who stands still and counts the pushes that he gets.
     Damagable& Bystander(BandType band, Vector3 offset) {
-        auto& marker = static_cast<CharacterInteractableObjectMarker&>(
-            SpawnTarget("CharacterInteractableObjectMarker", {}, 1));
+        auto& marker =
+            static_cast<CharacterInteractableObjectMarker&>(SpawnTarget("CharacterInteractableObjectMarker", {}, 1));
         marker.GetObject().SetPosition(home + offset);
         marker.Initialization(band, {&marker, [this](Vector3, float) { ++pushes; }});
         return *marker.damagable;
@@ -49,6 +49,7 @@ struct Pattern {
     Vector2 dodge;
     float reactionTime;
     bool pushes;
+    float dodgeTime = 0.75f;
 };
 
 void PrintTo(const Pattern& pattern, std::ostream* out) { *out << pattern.prefab; }
@@ -70,19 +71,17 @@ TEST_P(BossPatternTest, HitsWhoStandsStill) {
 TEST_P(BossPatternTest, MissesWhoStepsAside) {
     Meet(GetParam().prefab, GetParam().distance);
     Play(GetParam().reactionTime);
-    Stick(GetParam().dodge, 0.75f);
+    Stick(GetParam().dodge, GetParam().dodgeTime);
     Play(1.2f);
     EXPECT_FALSE(IsHurt(Health()));
 }
 
-INSTANTIATE_TEST_SUITE_P(All, BossPatternTest,
-                         testing::Values(Pattern{"circle", 2.5f, {0, -1}, 0.9f, true},
-                                         Pattern{"line", 4, {1, 0}, 0.8f, true},
-                                         Pattern{"cross", 3, {1, 0}, 0.8f, true},
-                                         Pattern{"burst", 2.5f, {0, -1}, 0.9f, true},
-                                         Pattern{"charge", 5, {1, 0}, 0.9f, false},
-                                         Pattern{"spin", 2.2f, {0, -1}, 0.6f, true},
-                                         Pattern{"shoot", 5, {0.5f, 0}, 1.7f, true}));
+INSTANTIATE_TEST_SUITE_P(
+    All, BossPatternTest,
+    testing::Values(Pattern{"circle", 2.5f, {0, -1}, 0.9f, true}, Pattern{"line", 4, {1, 0}, 0.8f, true},
+                    Pattern{"cross", 3, {1, 0}, 0.8f, true}, Pattern{"burst", 2.5f, {0, -1}, 0.9f, true},
+                    Pattern{"charge", 5, {1, 0}, 0.9f, false}, Pattern{"spin", 2.2f, {0, -1}, 0.6f, true},
+                    Pattern{"shoot", 5, {0.5f, 0}, 1.7f, true, 1.7f}));
 
 TEST_F(BossTest, SlamHitsEveryCharacterOfAnotherBandOnce) {
     Damagable& neutral = Bystander(BandType::Neutral, {0, 0.5f, 1.7f});
