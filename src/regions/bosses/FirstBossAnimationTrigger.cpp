@@ -25,8 +25,7 @@ void FirstBossAnimationTrigger::SaveData::Describe(Fields<SaveData>& fields) { F
 
 void FirstBossAnimationTrigger::Describe(Fields<FirstBossAnimationTrigger>& fields) {
     fields.Base<IGetUniqueId>();
-    FIELDS(dialogBable, interactableArea, targetCharacterAnimationController, targetNavMeshAgent,
-           interactableObjectBase, onPlayerShowDialogs);
+    FIELDS(dialogBable, interactableArea, targetNavMeshAgent, interactableObjectBase, onPlayerShowDialogs);
 }
 
 void FirstBossAnimationTrigger::Start() {
@@ -35,6 +34,8 @@ void FirstBossAnimationTrigger::Start() {
         SetInactive(*this);
         return;
     }
+    targetCharacterAnimationController =
+        targetNavMeshAgent->GetObject().GetComponentInChildren<CharacterAnimationController>();
     startSpeed = targetNavMeshAgent->speed;
     HoldBoss(true);
     interactableArea->OnObjectAdd.Subscribe(this, &FirstBossAnimationTrigger::Area_OnObjectAdd);
