@@ -19,7 +19,9 @@ protected:
     static DamagableInteractableObjectMarker& SpawnEnemy(Vector3 offset, float hp = fullHp) {
         return SpawnTarget("CharacterInteractableObjectMarker", offset, hp);
     }
-    static float DamageTo(const DamagableInteractableObjectMarker& enemy) { return fullHp - enemy.damagable->CurHPCount; }
+    static float DamageTo(const DamagableInteractableObjectMarker& enemy) {
+        return fullHp - enemy.damagable->CurHPCount;
+    }
 
     void PlayUntilHit(const DamagableInteractableObjectMarker& enemy) {
         for (int step = 0; step < 40 && DamageTo(enemy) == 0; ++step) Play(0.05f);
@@ -95,7 +97,8 @@ TEST_F(WeaponBench, DyingThereClosesItsPanels) {
     StandAtBench();
     RunScript("expect get WeaponOffer CanvasGroup.alpha 1");
     Player().Death();
-    RunScript("wait 0.7 \n expect get WeaponOffer CanvasGroup.alpha 0 \n expect get MeleePanel/Content Object.active false");
+    RunScript(
+        "wait 0.7 \n expect get WeaponOffer CanvasGroup.alpha 0 \n expect get MeleePanel/Content Object.active false");
 }
 
 }  // namespace
