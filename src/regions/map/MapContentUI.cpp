@@ -45,6 +45,8 @@ void MapContentUI::Start() {
     loseContent->SetInput(false);
 }
 
+void MapContentUI::AddCallback(Action onClosed) { std::exchange(callback, std::move(onClosed))(); }
+
 void MapContentUI::HideMap() {
     openMapButton->HideMap();
     std::exchange(callback, {})();

@@ -21,7 +21,8 @@ public:
     void ShowFail();
     void HideLiseUI();
     /// Runs once when the map next closes, in place of any earlier one.
-    void AddCallback(Action onClosed) { callback = std::move(onClosed); }
+    /// One that it replaces runs at once, since that still owes the player a drop.
+    void AddCallback(Action onClosed);
 
 private:
     void Start() override;

@@ -54,5 +54,13 @@ TEST_F(DropsTest, TheUnitIsCreditedWhenTheThrowerIsGone) {
     EXPECT_EQ(Scenes::FindComponent<DropItemPrefab>(), nullptr);
 }
 
+TEST_F(DropsTest, AThrowThatWaitsForTheMapIsNotLostToTheNext) {
+    const std::string waiting = thrown + R"("dropWithDelay": false, )";
+    Kill("DeathAnimateDrop", waiting);
+    RunScript("wait 1 \n expect has Nail 0");
+    Kill("DeathAnimateDrop", waiting);
+    RunScript("expect has Nail 1");
+}
+
 }  // namespace
 }  // namespace scrap
