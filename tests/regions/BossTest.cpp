@@ -1,5 +1,7 @@
+#include "engine/render/effects/LineRenderer.h"
 #include "regions/bosses/RegionBossBullet.h"
 #include "regions/bosses/RegionBossControllerBase.h"
+#include "regions/region/RegionController.h"
 #include "support/PlayerTest.h"
 #include "world/buildup/BuilderPartKinds.h"
 
@@ -144,6 +146,19 @@ TEST_F(BossTest, DiesOnceAndStopsItsAttack) {
     EXPECT_GE(Health().CurHPCount, hp);
     EXPECT_EQ(boss->GetObject().Rotation(), facing);
     RunScript(R"(expect calls "Region boss killed" .size 1)");
+}
+
+TEST_F(BossTest, PathLeadsToTheLastDefenderUntilThePlayerIsNear) {
+    Object& region = Spawn(R"({"prefab": "prefabs/test/region", "children": [
+        {"name": "Way", "prefab": "prefabs/bosses/last-path", "args": {"region": ".."}}]})");
+    const LineRenderer& line = Find<LineRenderer>("Way");
+    region.RequireComponent<RegionController>().OnShowLastBoss(FindObject("Loc_1_6"));
+    ASSERT_EQ(line.PositionCount(), 5);
+    EXPECT_LT(Distance(line.Positions().front(), Player().Position()), 0.5f);
+    EXPECT_LT(Distance(line.Positions().back(), FindObject("Loc_1_6").Position()), 0.5f);
+
+    RunScript("teleport Loc_1_6/Spawn \n wait 0.2 \n teleport Loc_1_1/Spawn \n wait 0.2");
+    EXPECT_EQ(line.PositionCount(), 0);
 }
 
 }  // namespace
