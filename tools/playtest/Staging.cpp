@@ -28,8 +28,6 @@ constexpr float leastGain = 0.15f;
 constexpr float patience = 8;
 constexpr float patienceWithinReach = 0.4f;
 
-SceneController& Loader() { return Singleton::GetSingleton<SceneController>(); }
-
 float GroundDistance(Vector3 a, Vector3 b) { return Length(Flattened(a - b)); }
 
 /// The next point to head for, and the length of all that is left.
@@ -64,6 +62,8 @@ void ClearAway(BlockerBase& blocker) {
 }  // namespace
 
 PlayerController& Player() { return Singleton::GetSingleton<PlayerController>(); }
+
+SceneController& Loader() { return Singleton::GetSingleton<SceneController>(); }
 
 LocationController& Location() { return *Loader().CurLocationController(); }
 
@@ -102,11 +102,11 @@ Vector2 StickFor(Vector3 direction) {
     return {onScreen.x, onScreen.z};
 }
 
-bool WalkTo(Driver& driver, Vector3 goal) {
+bool WalkTo(Driver& driver, Vector3 goal, const std::function<bool()>& breakOff) {
     const auto distance = [goal] { return GroundDistance(Player().Position(), goal); };
     float shortest = infinity;
     float stalled = 0;
-    while (distance() > arrivedWithin && !Loader().IsLoading()) {
+    while (distance() > arrivedWithin && !Loader().IsLoading() && !(breakOff && breakOff())) {
         const Way way = FindWay(Player().Position(), goal);
         stalled += Driver::frameTime;
         if (way.length < shortest - leastGain) {

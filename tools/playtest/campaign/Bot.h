@@ -1,0 +1,67 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include "engine/scene/Scene.h"
+#include "world/LocationKey.h"
+
+namespace scrap {
+
+class Button;
+class CharacterInteractableObjectMarker;
+class Driver;
+
+/// Thrown out of whatever the bot is doing when the player dies or another location loads: it plans anew.
+struct ChangeOfPlan {};
+
+/// The bot's hands and reflexes. It acts by stick and taps alone; while it walks or waits it answers the panels
+/// that stop the game, and fights whoever comes near.
+class Bot {
+public:
+    explicit Bot(Driver& played) : driver(played) {}
+
+    /// Plays until the player stands in a location with control, and takes that as where it is.
+    void Orient();
+
+    /// False when the way ends or is blocked first. It stops early once `done` holds.
+    bool WalkTo(Vector3 goal, const std::function<bool()>& done = {});
+    /// Walks into a zone, leaving it first if it is inside, since places only notice an arrival.
+    bool Enter(Ref<Component> zone);
+    bool WaitUntil(const std::function<bool()>& condition, float seconds);
+    void Wait(float seconds);
+    /// Waits for the widget at `path` to take presses, and taps it.
+    bool Press(std::string_view path, float patience = 2);
+    void Fight(Ref<CharacterInteractableObjectMarker> enemy);
+
+    /// The length of the walk there; none when there is no way.
+    static std::optional<float> DistanceTo(Vector3 goal);
+    /// Whether it stands on a tile that is open.
+    static bool IsOnOpenTile(const Component& thing);
+
+    /// The active components of a kind on the open tiles.
+    template <class T>
+    static std::vector<Ref<T>> Around() {
+        std::vector<Ref<T>> found = Scenes::FindComponents<T>(Search::ActiveOnly);
+        std::erase_if(found, [](const Ref<T>& thing) { return !IsOnOpenTile(*thing); });
+        return found;
+    }
+
+    Driver& driver;
+    int deaths = 0;
+
+private:
+    /// What every frame needs; says whether something took time.
+    bool React();
+    void CheckPlan();
+    void AnswerPanels();
+    Ref<CharacterInteractableObjectMarker> NearestThreat() const;
+
+    LocationKey location{};
+    Ref<Component> watchedPlayer;
+    std::vector<Ref<Button>> answers;
+    std::vector<Ref<CharacterInteractableObjectMarker>> unbeatable;
+    bool hasDied = false;
+    bool isFighting = false;
+};
+
+}  // namespace scrap
