@@ -17,8 +17,8 @@ protected:
             "Singleton": {"initializationQueue": [".:GlobalSaveData", ".:AnalyticsController", ".:SceneController"]},
             "GlobalSaveData": {}, "AnalyticsController": {}, "SceneController": {"enabled": false}}},
             {"prefab": "prefabs/quality"}]})");
-        AdaptivePerformanceController::OnQualityChangeEvent().Subscribe(&Scenes::Main(),
-                                                                        [this](int level) { changes.push_back(level); });
+        AdaptivePerformanceController::OnQualityChangeEvent().Subscribe(
+            &Scenes::Main(), [this](int level) { changes.push_back(level); });
     }
 
     void PlayAt(int framesPerSecond, int seconds) {

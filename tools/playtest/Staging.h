@@ -30,8 +30,8 @@ void Teleport(Driver& driver, Vector3 position);
 /// The stick that moves the player in a direction of the world, as the camera stands now.
 Vector2 StickFor(Vector3 direction);
 /// Steers the stick along a navigation path, to the goal or as near as a solid thing there allows. False when the way
-/// ends or is blocked before that. It also ends when another location begins to load, or when `breakOff`, which is asked
-/// before every frame, says so.
+/// ends or is blocked before that. It also ends when another location begins to load, or when `breakOff`, which is
+/// asked before every frame, says so.
 bool WalkTo(Driver& driver, Vector3 goal, const std::function<bool()>& breakOff = {});
 
 }  // namespace Staging

@@ -1,6 +1,7 @@
 #include "framework/console/QAConsole.h"
 
 #include <sstream>
+
 #include "economy/catalogue/ResourcesHelpData.h"
 #include "economy/inventory/InventoryDataHolder.h"
 #include "economy/modifiers/Modifiers.h"
@@ -103,7 +104,8 @@ void QAConsole::SetUpResources() {
     std::vector<Dropdown::Option> options;
     for (const ResourceType type : types) options.push_back({NameOf(type), IconOf(type)});
     addSomeResourceTypeDropdown->SetOptions(options);
-    addSomeResourceTypeDropdown->OnValueChanged.Subscribe(this, [this, types](int index) { addSomeResourceType = types[index]; });
+    addSomeResourceTypeDropdown->OnValueChanged.Subscribe(
+        this, [this, types](int index) { addSomeResourceType = types[index]; });
     BindCount(*addSomeResourceCountInput, addSomeResourceCount);
     addSomeResourceButton->OnClick.Subscribe(this, [this] {
         PlayerInventory().AddResource(addSomeResourceType, addSomeResourceCount);
@@ -140,7 +142,8 @@ void QAConsole::SetUpModifiers() {
     });
     setModifierButton->OnClick.Subscribe(this, [this] {
         modifiersDropdown->Collapse();
-        if (modifierKey != ModifierKey::None) Singleton::GetSingleton<Modifiers>().SetModifierValue(modifierKey, modifierValue);
+        if (modifierKey != ModifierKey::None)
+            Singleton::GetSingleton<Modifiers>().SetModifierValue(modifierKey, modifierValue);
     });
 }
 

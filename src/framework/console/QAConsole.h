@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "economy/catalogue/ResourceType.h"
 #include "economy/modifiers/ModifierKey.h"
 #include "engine/scene/Component.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
 #include "engine/serial/Asset.h"
 
@@ -7,6 +8,8 @@ namespace scrap {
 
 class InteractableAreaHelper;
 class LineRenderer;
+class MapTileController;
+class SpriteRenderer;
 
 // For the authors: content/scenes/development.json has one of each.
 
@@ -32,6 +35,19 @@ private:
     Ref<Object> target;
     Ref<LineRenderer> renderer;
     std::vector<Vector3> visualPath;
+};
+
+/// Gives world-map tiles their outlines from three parallel lists.
+class StrokeTilesCopy : public Component {
+public:
+    static void Describe(Fields<StrokeTilesCopy>& fields);
+
+    void SetupStroke();
+
+private:
+    std::vector<Ref<MapTileController>> tiles;
+    std::vector<Ref<SpriteRenderer>> strokes;
+    std::vector<Sprite> strokesSprites;
 };
 
 /// A tag for objects that are to become prefabs.

@@ -49,10 +49,14 @@ void LoopFadingEffect::Validate() {
 
 void LoopFadingEffect::OnEnable() {
     targetImage->SetColor(startColor);
-    fadeTween = targetImage->TweenColor(WithAlpha(startColor, targetAlpha), duration).SetEase(ease).SetLoops(endless, Loop::Yoyo);
+    fadeTween = targetImage->TweenColor(WithAlpha(startColor, targetAlpha), duration)
+                    .SetEase(ease)
+                    .SetLoops(endless, Loop::Yoyo);
 }
 
-void SpriteColorChanger::Describe(Fields<SpriteColorChanger>& fields) { FIELDS(target, colors, changeColorTimePerPart); }
+void SpriteColorChanger::Describe(Fields<SpriteColorChanger>& fields) {
+    FIELDS(target, colors, changeColorTimePerPart);
+}
 
 void SpriteColorChanger::Validate() {
     if (!target) target = GetObject().RequireComponent<SpriteRenderer>();

@@ -15,7 +15,8 @@ void OnShowScaler::Describe(Fields<OnShowScaler>& fields) { FIELDS(startScale, d
 
 void OnShowScaler::OnEnable() {
     GetObject().SetLocalScale(startScale);
-    delayTween = CallAfter(delay, [this] { scaleTween = GetObject().TweenScale(defaultScale, duration).SetEase(curve); });
+    delayTween =
+        CallAfter(delay, [this] { scaleTween = GetObject().TweenScale(defaultScale, duration).SetEase(curve); });
 }
 
 void OnShowScaler::OnDisable() {
@@ -23,7 +24,9 @@ void OnShowScaler::OnDisable() {
     scaleTween.Kill();
 }
 
-void OnShowScrollBar::Describe(Fields<OnShowScrollBar>& fields) { FIELDS(delay, scrollTime, startValue, endValue, curve); }
+void OnShowScrollBar::Describe(Fields<OnShowScrollBar>& fields) {
+    FIELDS(delay, scrollTime, startValue, endValue, curve);
+}
 
 void OnShowScrollBar::SetScrollValue(float value) { GetObject().RequireComponent<Slider>().SetValue(value); }
 
@@ -41,8 +44,8 @@ void OnShowScrollBar::OnDisable() {
 }
 
 void OnShowShaker::Describe(Fields<OnShowShaker>& fields) {
-    FIELDS(shakerTypes, scaleShake, scaleShakeTime, scaleShakeDelay, rotationShake, rotationShakeTime, rotationShakeDelay,
-           positionShake, positionShakeTime, positionShakeDelay);
+    FIELDS(shakerTypes, scaleShake, scaleShakeTime, scaleShakeDelay, rotationShake, rotationShakeTime,
+           rotationShakeDelay, positionShake, positionShakeTime, positionShakeDelay);
 }
 
 void OnShowShaker::OnEnable() {
@@ -55,7 +58,8 @@ void OnShowShaker::Schedule(ShakerType type, Punch punch, Vector3 strength, floa
     constexpr int vibrations = 10;
     constexpr float elasticity = 1;
     if (!Contains(shakerTypes, type)) return;
-    tweens[type] = CallAfter(delay, [=, this] { tweens[type] = (GetObject().*punch)(strength, time, vibrations, elasticity); });
+    tweens[type] =
+        CallAfter(delay, [=, this] { tweens[type] = (GetObject().*punch)(strength, time, vibrations, elasticity); });
 }
 
 void OnShowShaker::OnDisable() {

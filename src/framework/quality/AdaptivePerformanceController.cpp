@@ -80,7 +80,9 @@ void AdaptivePerformanceController::Apply(PresetSettings& preset, int frameRate)
 }
 
 AdaptivePerformanceController::PresetSettings& AdaptivePerformanceController::ClosestPreset(int level) const {
-    const auto distance = [level](const PresetSettings* preset) { return std::abs(std::int64_t{preset->qualityLevel} - level); };
+    const auto distance = [level](const PresetSettings* preset) {
+        return std::abs(std::int64_t{preset->qualityLevel} - level);
+    };
     return **std::ranges::min_element(settings, {}, distance);
 }
 
@@ -147,7 +149,8 @@ AdaptivePerformanceController::PresetSettings* AdaptivePerformanceController::Pr
     for (PresetSettings* preset : settings) {
         if (!preset->isAutoChange) continue;
         if (stepsDown && preset->qualityLevel < level) return preset;
-        if (stepsUp && preset->qualityLevel > level && (!nextUp || preset->qualityLevel < nextUp->qualityLevel)) nextUp = preset;
+        if (stepsUp && preset->qualityLevel > level && (!nextUp || preset->qualityLevel < nextUp->qualityLevel))
+            nextUp = preset;
     }
     return nextUp;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+
 #include "engine/render/PostProcessVolume.h"
 #include "engine/scene/Component.h"
 

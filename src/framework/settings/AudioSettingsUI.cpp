@@ -27,7 +27,8 @@ void AudioSettingsUI::Init(float soundsSettings, float musicSettings) {
     UpdateToggles();
 }
 
-void AudioSettingsUI::Bind(Slider& slider, SliderHelper& helper, Toggle& toggle, float& lastValue, Event<float>& changed) {
+void AudioSettingsUI::Bind(Slider& slider, SliderHelper& helper, Toggle& toggle, float& lastValue,
+                           Event<float>& changed) {
     slider.OnValueChanged.Subscribe(this, [&](float value) {
         if (value > 0) lastValue = value;
         toggle.SetOnWithoutNotify(value > 0);

@@ -35,7 +35,8 @@ void SettingsUI::Describe(Fields<SettingsUI>& fields) {
 void SettingsUI::Start() {
     BindButtons();
     BindSections();
-    Singleton::GetSingleton<SceneController>().OnLocationLoadStartEvent.Subscribe(this, [this] { hasTakenControl = false; });
+    Singleton::GetSingleton<SceneController>().OnLocationLoadStartEvent.Subscribe(this,
+                                                                                  [this] { hasTakenControl = false; });
     termsAndConditionsButton->GetObject().SetActive(Service().IsConsentApplicable());
 
     graphicsSettings->Init(Stored().qualitySettings.Value(), Stored().autoQualitySettings.Value());
@@ -60,8 +61,10 @@ void SettingsUI::BindSections() {
         Stored().qualitySettings.SetValue(level);
         Haptics::Pulse(HapticType::Light);
     });
-    audioSettings->OnMusicSettingsChanged.Subscribe(this, [](float volume) { Stored().musicSettings.SetValue(volume); });
-    audioSettings->OnSoundsSettingsChanged.Subscribe(this, [](float volume) { Stored().soundsSettings.SetValue(volume); });
+    audioSettings->OnMusicSettingsChanged.Subscribe(this,
+                                                    [](float volume) { Stored().musicSettings.SetValue(volume); });
+    audioSettings->OnSoundsSettingsChanged.Subscribe(this,
+                                                     [](float volume) { Stored().soundsSettings.SetValue(volume); });
     vibrationSettings->OnVibrationValueChanged.Subscribe(this, [](bool isOn) {
         Stored().vibrationSettings.SetValue(isOn);
         Haptics::SetEnabled(isOn);

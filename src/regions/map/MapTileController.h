@@ -48,6 +48,9 @@ public:
     /// Raised once, when its picture is first needed.
     Event<> OnFirstShow;
 
+    /// Its outline.
+    Ref<SpriteRenderer> stroke;
+
 private:
     Routine ShowStroke();
     void PreparePicture();
@@ -56,7 +59,6 @@ private:
 
     Ref<Object> playerPos;
     Ref<Object> kostilPlayerPos;
-    Ref<SpriteRenderer> stroke;
     std::string dissolveKey = "_DissolveAmount";
     std::string tintKey = "_Tint";
     std::string textureKey = "_MainTex";

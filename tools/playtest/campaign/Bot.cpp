@@ -36,7 +36,8 @@ constexpr std::string_view answerPaths[] = {"LevelUp/Content/Choices/", "/Close"
 
 bool IsAnswer(const Button& button) {
     const std::string path = button.GetObject().Path();
-    return std::ranges::any_of(answerPaths, [&](std::string_view part) { return path.find(part) != std::string::npos; });
+    return std::ranges::any_of(answerPaths,
+                               [&](std::string_view part) { return path.find(part) != std::string::npos; });
 }
 
 }  // namespace
@@ -45,9 +46,7 @@ void Bot::Orient() {
     driver.HoldStick({});
     if (!watchedPlayer) {
         watchedPlayer = Player();
-        Player().OnDeath.Subscribe(&Player(), [this] {
-            deaths += std::exchange(hasDied, true) ? 0 : 1;
-        });
+        Player().OnDeath.Subscribe(&Player(), [this] { deaths += std::exchange(hasDied, true) ? 0 : 1; });
         answers = Scenes::FindComponents<Button>();
         std::erase_if(answers, [](const Ref<Button>& button) { return !IsAnswer(*button); });
     }
@@ -88,7 +87,8 @@ void Bot::AnswerPanels() {
     if (driver.Frames() % framesBetweenLooks != 0) return;
     std::vector<Ref<Button>> pressable;
     for (const Ref<Button>& button : answers) {
-        if (button && button->IsActiveAndEnabled() && Interface::CanPress(button->GetObject())) pressable.push_back(button);
+        if (button && button->IsActiveAndEnabled() && Interface::CanPress(button->GetObject()))
+            pressable.push_back(button);
     }
     // Taking turns spreads the level-up choices over all that is on offer.
     if (!pressable.empty()) driver.Tap(pressable[driver.Frames() / framesBetweenLooks % pressable.size()]->GetObject());
@@ -111,7 +111,9 @@ Ref<CharacterInteractableObjectMarker> Bot::NearestThreat() const {
 void Bot::Fight(Ref<CharacterInteractableObjectMarker> enemy) {
     const bool wasFighting = std::exchange(isFighting, true);
     const auto isOver = [&] { return !enemy || !enemy->IsCanInteractable(); };
-    const auto isInReach = [&] { return isOver() || Distance(enemy->Position(), Player().Position()) < strikingDistance; };
+    const auto isInReach = [&] {
+        return isOver() || Distance(enemy->Position(), Player().Position()) < strikingDistance;
+    };
     float lowestHp = infinity;
     double lastHit = driver.GameSeconds();
     while (!isOver()) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+
 #include "engine/scene/Scene.h"
 #include "world/LocationKey.h"
 

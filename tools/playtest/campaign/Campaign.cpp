@@ -1,7 +1,9 @@
 #include "playtest/campaign/Campaign.h"
 
-#include <deque>
 #include <fmt/core.h>
+
+#include <deque>
+
 #include "economy/zones/InteractableAreaHelper.h"
 #include "player/character/PlayerController.h"
 #include "playtest/Driver.h"
@@ -45,7 +47,9 @@ void Campaign::Play(std::optional<LocationKey> until) {
 bool Campaign::TakeTurn() {
     constexpr float lookAround = 0.2f;
     constexpr float lastBuildUp = 8;
-    const auto runErrand = [this] { return std::ranges::any_of(Errands::all, [this](auto errand) { return errand(bot); }); };
+    const auto runErrand = [this] {
+        return std::ranges::any_of(Errands::all, [this](auto errand) { return errand(bot); });
+    };
     bot.Wait(lookAround);
     if (!finished.contains(Loader().curLocationKey)) {
         if (runErrand()) return true;
@@ -68,7 +72,8 @@ void Campaign::NoteProgress() {
     if (exits.try_emplace(Loader().curLocationKey).second) lastProgress = now;
     for (const auto& [key, tile] : Location().AllLocationTiles()) {
         if (!tile->isOpenedLocation() || !openTiles.insert(key).second) continue;
-        if (isVerbose) fmt::print("{:7.0f} s  {} took {:.0f} s, {} deaths\n", now, NameOf(key), now - lastProgress, bot.deaths);
+        if (isVerbose)
+            fmt::print("{:7.0f} s  {} took {:.0f} s, {} deaths\n", now, NameOf(key), now - lastProgress, bot.deaths);
         slowestTile = std::max(slowestTile, now - std::exchange(lastProgress, now));
     }
     if (now - lastProgress > longestWithoutProgress) {

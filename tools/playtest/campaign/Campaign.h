@@ -2,6 +2,7 @@
 
 #include <map>
 #include <set>
+
 #include "playtest/campaign/Bot.h"
 #include "world/TileKey.h"
 

@@ -46,7 +46,8 @@ ResourceTable Supplies::Remaining(const ResourceTable& cost, const ResourceTable
 }
 
 bool Supplies::CanGet(const ResourceTable& amounts) {
-    return std::ranges::all_of(amounts, [](const auto& need) { return Held(need.first) >= need.second || HasSource(need.first); });
+    return std::ranges::all_of(
+        amounts, [](const auto& need) { return Held(need.first) >= need.second || HasSource(need.first); });
 }
 
 bool Supplies::HasSource(ResourceType type, int depth) { return BestCan(type) || BestBench(type, depth); }
@@ -55,7 +56,8 @@ Ref<TrashCan> Supplies::BestCan(ResourceType type) {
     Ref<TrashCan> best;
     float leastEffort = infinity;
     for (const Ref<TrashCan>& can : Bot::Around<TrashCan>()) {
-        const float yield = ShareOf(type, can->GetDropTableData()) * static_cast<float>(can->GetDropTableData().dropCount);
+        const float yield =
+            ShareOf(type, can->GetDropTableData()) * static_cast<float>(can->GetDropTableData().dropCount);
         const std::optional<float> distance = yield > 0 ? Bot::DistanceTo(can->Position()) : std::nullopt;
         if (!distance) continue;
         const float effort = (*distance + effortOfEmptying + (can->IsEmpty() ? effortOfWaiting : 0)) / yield;
@@ -120,7 +122,8 @@ bool Supplies::Craft(Ref<CraftWorkbench> bench, int amount) {
         if (!bot.Press("CraftPanel/Small")) break;
         bot.Wait(0.2f);
     }
-    bot.WaitUntil([&] { return Held(recipe.outResource) >= amount; }, recipe.craftTime * static_cast<float>(crafts) + 2);
+    bot.WaitUntil([&] { return Held(recipe.outResource) >= amount; },
+                  recipe.craftTime * static_cast<float>(crafts) + 2);
     return true;
 }
 

@@ -22,13 +22,15 @@ void RunCampaign(Driver& driver, const Command::Values& values, Json& figures) {
         Errors::Report(std::string("The bot is stuck: ") + error.what());
     }
     campaign.WriteFigures(figures);
-    figures["wall_seconds"] = RoundToInt(std::chrono::duration<float>(std::chrono::steady_clock::now() - start).count());
+    figures["wall_seconds"] =
+        RoundToInt(std::chrono::duration<float>(std::chrono::steady_clock::now() - start).count());
 }
 
-const Command campaign{"campaign",
-                       "A bot plays from a fresh save, by stick and taps alone",
-                       {{"--until", "The location in which to stop", ""}, {"--report", "\"tiles\" lists each as it opens", ""}},
-                       RunCampaign};
+const Command campaign{
+    "campaign",
+    "A bot plays from a fresh save, by stick and taps alone",
+    {{"--until", "The location in which to stop", ""}, {"--report", "\"tiles\" lists each as it opens", ""}},
+    RunCampaign};
 
 }  // namespace
 }  // namespace scrap
