@@ -18,7 +18,7 @@ DropItemPrefab& DropItemPrefab::Throw(const Prefab& prefab, const Object& giver,
     return pickup;
 }
 
-Vector3 DropItemPrefab::FindLandingPoint(Vector3 center, Vector2 minMaxOffset, float scatter) {
+Vector3 DropItemPrefab::FindLandingPoint(Vector3 center, Vector2 minMaxOffset, float scatter, std::optional<Vector3> fallback) {
     constexpr int maxTries = 100;
     constexpr float searchRadius = 100;
     for (int attempt = 0; attempt < maxTries; ++attempt) {
@@ -27,7 +27,7 @@ Vector3 DropItemPrefab::FindLandingPoint(Vector3 center, Vector2 minMaxOffset, f
         const Vector3 candidate = center + offset + Random().InsideUnitSphere() * scatter;
         if (const auto point = Navigation::Sample(candidate, searchRadius)) return *point;
     }
-    return center;
+    return fallback.value_or(center);
 }
 
 void DropItemPrefab::Initialization(ResourceType resource, int count) {

@@ -7,7 +7,7 @@ namespace scrap {
 REGISTER_TYPE(CompositeInteractableArea);
 
 void CompositeInteractableArea::Initialization() {
-    MakeTriggerVolume(Search::ActiveOnly);
+    for (const auto& part : MakeTriggerVolume(Search::ActiveOnly)) AddUnique(regionColliders, part);
     HideMeshes();
 }
 

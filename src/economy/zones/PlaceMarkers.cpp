@@ -1,5 +1,7 @@
 #include "economy/zones/PlaceMarkers.h"
 
+#include "regions/region/RegionController.h"
+
 namespace scrap {
 
 REGISTER_TYPE(HeavyItemPlaceInteractableObjectMarker);
@@ -7,6 +9,6 @@ REGISTER_TYPE(CartInteractableObjectMarker);
 REGISTER_TYPE(BoatInteractableObjectMarker);
 REGISTER_TYPE(LootBaseInteractableObjectMarker);
 
-void LootBaseInteractableObjectMarker::Start() {}
+void LootBaseInteractableObjectMarker::Start() { regionController = GetComponent<RegionController>(); }
 
 }  // namespace scrap

@@ -2,6 +2,8 @@
 
 #include "framework/common/Extensions.h"
 #include "framework/hub/UIController.h"
+#include "regions/attacks/CharacterGenerator.h"
+#include "regions/region/RegionController.h"
 #include "world/loading/SceneController.h"
 
 namespace scrap {
@@ -26,8 +28,18 @@ std::vector<RegionPartData> UnguardedRegions() {
 
 REGISTER_TYPE(RegionAttackController);
 
+void RegionAttackController::Describe(Fields<RegionAttackController>& fields) {
+    FIELDS(regionAttackCount, regionAttackPower);
+    INSPECT(isAttacking, currentAttackRegion);
+}
+
+void RegionAttackController::Start() {
+    Singleton::GetSingleton<SceneController>().OnLocationChanged.Subscribe(
+        this, &RegionAttackController::SceneController_OnLocationChanged);
+}
+
 bool RegionAttackController::CheckIfAttackAvailable() const {
-    return IsOutdoors(CurrentLocation()) && !UnguardedRegions().empty();
+    return !isAttacking && IsOutdoors(CurrentLocation()) && !UnguardedRegions().empty();
 }
 
 void RegionAttackController::AttackRegion() {
@@ -36,6 +48,20 @@ void RegionAttackController::AttackRegion() {
     const Action onTimeUp{this, &RegionAttackController::RegionDefenceLose};
     Singleton::GetSingleton<UIController>().InvokeOnAttackRegion(currentAttackRegion.location, onTimeUp);
     isAttacking = true;
+}
+
+void RegionAttackController::SceneController_OnLocationChanged() {
+    const Ref<RegionController> currentRegion = Singleton::GetSingleton<RegionDataController>().CurrentRegion();
+    if (!isAttacking || CurrentLocation() != CurAttackRegion.second || !currentRegion) return;
+    auto& generator = Singleton::GetSingleton<CharacterGenerator>();
+    const auto army = generator.GetCharactersAttackArmy(GetRandom(regionAttackCount), regionAttackPower);
+    StartRoutine(currentRegion->AttackRegion(army));
+    Singleton::GetSingleton<UIController>().InvokeOnStopAttackRegionBG();
+}
+
+void RegionAttackController::RegionDefenced() {
+    isAttacking = false;
+    Singleton::GetSingleton<UIController>().InvokeOnAttackRegionWin();
 }
 
 void RegionAttackController::RegionDefenceLose() {
