@@ -149,9 +149,8 @@ TEST_F(BossTest, DiesOnceAndStopsItsAttack) {
 }
 
 TEST_F(BossTest, PathLeadsToTheLastDefenderUntilThePlayerIsNear) {
-    Object& region = Spawn(R"({"prefab": "prefabs/test/region", "children": [
-        {"name": "Way", "prefab": "prefabs/bosses/last-path", "args": {"region": ".."}}]})");
-    const LineRenderer& line = Find<LineRenderer>("Way");
+    Object& region = Spawn(R"({"prefab": "prefabs/regions/base", "position": [-4, 0, -4]})");
+    const LineRenderer& line = Find<LineRenderer>("Region/LastBossPath");
     region.RequireComponent<RegionController>().OnShowLastBoss(FindObject("Loc_1_6"));
     ASSERT_EQ(line.PositionCount(), 5);
     EXPECT_LT(Distance(line.Positions().front(), Player().Position()), 0.5f);

@@ -175,7 +175,6 @@ TEST_F(WorldMap, TravellingToAnAttackInTimeEndsTheCountdown) {
     Play(1);
     EXPECT_EQ(Find<SceneController>().curLocationKey, LocationKey::Loc_3_Suburbs);
     EXPECT_EQ(AlphaOf("Interface/Map"), 0);
-    Hub().InvokeOnStopAttackRegionBG();
     Play(1);
     const std::string stoppedAt = Find<Text>("AttackTimer/Time").GetText();
     Play(2);
