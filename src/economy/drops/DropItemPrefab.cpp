@@ -18,7 +18,8 @@ DropItemPrefab& DropItemPrefab::Throw(const Prefab& prefab, const Object& giver,
     return pickup;
 }
 
-Vector3 DropItemPrefab::FindLandingPoint(Vector3 center, Vector2 minMaxOffset, float scatter, std::optional<Vector3> fallback) {
+Vector3 DropItemPrefab::FindLandingPoint(Vector3 center, Vector2 minMaxOffset, float scatter,
+                                         std::optional<Vector3> fallback) {
     constexpr int maxTries = 100;
     constexpr float searchRadius = 100;
     for (int attempt = 0; attempt < maxTries; ++attempt) {

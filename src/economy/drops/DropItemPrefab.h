@@ -12,7 +12,8 @@ public:
                                  int count);
     /// A walkable point between `minMaxOffset.x` and `.y` from `center`, give or take `scatter`; else `fallback`,
     /// or without one `center`.
-    static Vector3 FindLandingPoint(Vector3 center, Vector2 minMaxOffset, float scatter, std::optional<Vector3> fallback = {});
+    static Vector3 FindLandingPoint(Vector3 center, Vector2 minMaxOffset, float scatter,
+                                    std::optional<Vector3> fallback = {});
 
     /// Shows the resource, and leaves the pickup closed.
     void Initialization(ResourceType resource, int count);
