@@ -2,10 +2,12 @@
 #include "engine/serial/Content.h"
 #include "engine/store/Store.h"
 #include "framework/hub/UIController.h"
+#include "player/character/PlayerController.h"
 #include "playtest/Staging.h"
 #include "regions/attacks/RegionAttackController.h"
 #include "regions/region/RegionController.h"
 #include "support/GameTest.h"
+#include "world/loading/SceneController.h"
 
 namespace scrap {
 namespace {
@@ -63,6 +65,20 @@ TEST_F(Regions, AnEmptyStoredAmountDoesNotHoldUpTheCollection) {
     const int taken = Find<InventoryDataHolder>("Player").GetResource(ResourceType::Pizza);
     EXPECT_LT(taken, 200);
     EXPECT_EQ(taken + stock.GetOr(ResourceType::Pizza), 200);
+}
+
+TEST_F(Regions, BothSidesLineUpWhileThePlayerWatches) {
+    StartWithRecord(R"("isPlayerRegion": true, "killedRegionDefenceBosses": [0, 1, 2], "hiredRegionZuvo": [9, 1])");
+    Find<RegionAttackController>().AttackRegion();
+    Find<SceneController>().LoadLocation(LocationKey::Loc_3_Suburbs);
+    RunScript(R"(await 3 get CameraRig CameraController.curState MoveTo
+        expect get Raider Object.position near [1.5,0,-1]
+        expect get Worker Object.position near [0.5,0,1]
+        stick 1 0 1.5
+        expect get Player Object.position near [0,0,-4]
+screenshot /tmp/regions/8faceoff.png
+        await 2 get CameraRig CameraController.curState PlayerFollow)");
+    EXPECT_TRUE(Staging::Player().HasControl());
 }
 
 TEST_F(Regions, LeavingAFightLosesItButQuittingDoesNot) {

@@ -16,6 +16,7 @@
 #include "player/body/CharacterAnimationController.h"
 #include "player/character/PlayerController.h"
 #include "player/level/PlayerLevelController.h"
+#include "player/states/PlayerStateController.h"
 #include "regions/attacks/RegionAttackController.h"
 #include "regions/bosses/RegionBossControllerBase.h"
 #include "regions/bosses/RegionDefenceBossHelper.h"
@@ -278,6 +279,8 @@ void RegionController::ShowPlace(Vector3 place) {
 
 void RegionController::StartCheer() {
     player->PlayerAIControll(false);
+    // The attack that struck the last blow would otherwise play on over the cheer.
+    player->playerCharacterStateHolder->SetState(StatesEnum::Idle, 0);
     player->animationController->SetAnimation(AnimationKeys::LevelUp);
     player->TurnToCamera(turnTime);
     SetCamera(CameraStates::NewWeapon);
