@@ -76,7 +76,6 @@ TEST_F(Regions, BothSidesLineUpWhileThePlayerWatches) {
         expect get Worker Object.position near [0.5,0,1]
         stick 1 0 1.5
         expect get Player Object.position near [0,0,-4]
-screenshot /tmp/regions/8faceoff.png
         await 2 get CameraRig CameraController.curState PlayerFollow)");
     EXPECT_TRUE(Staging::Player().HasControl());
 }
