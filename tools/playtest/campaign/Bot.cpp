@@ -32,7 +32,7 @@ constexpr float longestWithoutControl = 90;
 constexpr float nearEnough = 2.5f;
 
 /// The buttons that let the game go on, by a part of their path. Offers of advertisements are not among them.
-constexpr std::string_view answerPaths[] = {"LevelUp/Content/Choices/", "/Close", "/Collect", "/Later"};
+constexpr std::string_view answerPaths[] = {"LevelUp/Content/Choices/", "/CloseMap", "/CloseLost", "/Collect"};
 
 bool IsAnswer(const Button& button) {
     const std::string path = button.GetObject().Path();
@@ -85,6 +85,11 @@ bool Bot::React() {
 
 void Bot::AnswerPanels() {
     if (driver.Frames() % framesBetweenLooks != 0) return;
+    // The service's pages come and go, unlike the game's own panels.
+    const std::vector<Object*>& pages = Scenes::Persistent().Roots();
+    if (const auto page = std::ranges::find(pages, "RatePopup", &Object::Name); page != pages.end()) {
+        return driver.Tap(*(*page)->FindBelow("Close"));
+    }
     std::vector<Ref<Button>> pressable;
     for (const Ref<Button>& button : answers) {
         if (button && button->IsActiveAndEnabled() && Interface::CanPress(button->GetObject()))
@@ -171,6 +176,15 @@ bool Bot::Press(std::string_view path, float patience) {
     if (!WaitUntil([&] { return Interface::CanPress(widget); }, patience)) return false;
     driver.Tap(widget);
     return true;
+}
+
+bool Bot::Attempt(const Component& thing, const std::string& step, int mostTries) {
+    return ++attempts[thing.GetObject().Path() + " " + step] <= mostTries;
+}
+
+Ref<InteractableAreaHelper> Bot::ZoneOf(const Component& place) {
+    const Object* named = place.GetObject().FindBelow("Zone");
+    return (named ? *named : place.GetObject()).GetComponentInChildren<InteractableAreaHelper>();
 }
 
 std::optional<float> Bot::DistanceTo(Vector3 goal) {

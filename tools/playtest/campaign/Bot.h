@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 
 #include "engine/scene/Scene.h"
@@ -11,6 +12,7 @@ namespace scrap {
 class Button;
 class CharacterInteractableObjectMarker;
 class Driver;
+class InteractableAreaHelper;
 
 /// Thrown out of whatever the bot is doing when the player dies or another location loads: it plans anew.
 struct ChangeOfPlan {};
@@ -34,6 +36,13 @@ public:
     bool Press(std::string_view path, float patience = 2);
     void Fight(Ref<CharacterInteractableObjectMarker> enemy);
 
+    /// Counts a try at one step of dealing with a thing, and says whether that is still worth trying.
+    bool Attempt(const Component& thing, const std::string& step, int mostTries = 4);
+    /// Counts a deed for the figures.
+    void Note(const std::string& deed) { ++deeds[deed]; }
+
+    /// The zone in which the player stands to use a place.
+    static Ref<InteractableAreaHelper> ZoneOf(const Component& place);
     /// The length of the walk there; none when there is no way.
     static std::optional<float> DistanceTo(Vector3 goal);
     /// Whether it stands on a tile that is open.
@@ -49,6 +58,7 @@ public:
 
     Driver& driver;
     int deaths = 0;
+    Table<std::string, int> deeds;
 
 private:
     /// What every frame needs; says whether something took time.
@@ -61,6 +71,7 @@ private:
     Ref<Component> watchedPlayer;
     std::vector<Ref<Button>> answers;
     std::vector<Ref<CharacterInteractableObjectMarker>> unbeatable;
+    std::map<std::string, int> attempts;
     bool hasDied = false;
     bool isFighting = false;
 };

@@ -9,6 +9,8 @@
 #include "playtest/Driver.h"
 #include "playtest/Staging.h"
 #include "playtest/campaign/Errands.h"
+#include "regions/attacks/RegionAttackController.h"
+#include "regions/region/RegionDataController.h"
 #include "world/loading/SceneController.h"
 #include "world/tiles/LocationController.h"
 #include "world/tiles/TileController.h"
@@ -29,7 +31,7 @@ constexpr double timeAway = 90;
 void Campaign::Play(std::optional<LocationKey> until) {
     bot.driver.Start();
     for (bool goesOn = true; goesOn;) {
-        if (bot.driver.GameSeconds() - lastRestart > timeBetweenRestarts) {
+        if (bot.driver.GameSeconds() - lastRestart > timeBetweenRestarts && !Singleton::GetSingleton<RegionAttackController>().IsAttacking()) {
             bot.driver.Restart(timeAway);
             lastRestart = bot.driver.GameSeconds();
         }
@@ -51,6 +53,7 @@ bool Campaign::TakeTurn() {
         return std::ranges::any_of(Errands::all, [this](auto errand) { return errand(bot); });
     };
     bot.Wait(lookAround);
+    if (Errands::DefendRegion(bot)) return true;
     if (!finished.contains(Loader().curLocationKey)) {
         if (runErrand()) return true;
         bot.Wait(lastBuildUp);
@@ -114,7 +117,9 @@ void Campaign::TravelTo(LocationKey key) {
 void Campaign::WriteFigures(Json& figures) const {
     figures["tiles_opened"] = static_cast<int>(openTiles.size());
     figures["locations_visited"] = static_cast<int>(exits.size());
-    figures["regions_captured"] = 0;
+    const auto regions = Singleton::GetSingleton<RegionDataController>().GetAllRegions().regionDataList;
+    figures["regions_captured"] = static_cast<int>(std::ranges::count(regions, true, &RegionPartData::isPlayerRegion));
+    for (const auto& [deed, count] : bot.deeds) figures[deed] = count;
     figures["deaths"] = bot.deaths;
     figures["slowest_tile_seconds"] = TruncateToInt(slowestTile);
     figures["game_seconds"] = TruncateToInt(bot.driver.GameSeconds());

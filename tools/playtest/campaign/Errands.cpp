@@ -2,9 +2,197 @@
 
 #include "economy/zones/InteractableAreaHelper.h"
 #include "engine/core/Lists.h"
+#include "characters/ai/AICharacterController.h"
+#include "characters/hire/HireZuvoCharacterController.h"
+#include "characters/people/MexucoManController.h"
+#include "characters/quests/KillEnemyQuestCharacter.h"
+#include "characters/quests/QuestController.h"
+#include "economy/drops/DropPredefinedItemPrefab.h"
+#include "economy/zones/DamagableMarkers.h"
+#include "engine/store/Store.h"
+#include "engine/ui/Interface.h"
+#include "framework/registry/Singleton.h"
+#include "player/character/PlayerController.h"
+#include "player/upgrades/WeaponUpgradeData.h"
+#include "player/upgrades/WeaponUpgradeWorkbenches.h"
+#include "player/weapons/AddWeaponTrigger.h"
+#include "player/weapons/CharactersWeaponController.h"
+#include "player/weapons/WeaponStats.h"
+#include "playtest/Driver.h"
+#include "playtest/Staging.h"
+#include "regions/attacks/RegionAttackController.h"
+#include "regions/bosses/RegionBossControllerBase.h"
+#include "world/devices/Generator.h"
+#include "world/devices/SwithController.h"
+#include "world/loading/SceneController.h"
+#include "engine/serial/Asset.h"
 #include "world/blockers/BlockerBase.h"
 
 namespace scrap {
+
+using namespace Staging;
+
+namespace {
+
+constexpr float presentationTime = 1.5f;
+
+/// A flag of the record that a thing keeps; false before it has one.
+bool IsRecorded(const IGetUniqueId& thing, std::string_view flag) {
+    const std::string text = Store::GetString(thing.UniqueIdentificator());
+    return !text.empty() && Json::Parse(text).At(flag).AsBool();
+}
+
+Json FieldOf(const Tracked& thing, std::string_view field) { return TypeRegistry::Inspect(thing).At(field); }
+
+bool CanReach(const Component& thing) { return Bot::DistanceTo(thing.Position()).has_value(); }
+
+/// Walks up to each thing of a kind once.
+template <class T>
+bool VisitOnce(Bot& bot) {
+    for (const Ref<T>& thing : Bot::Around<T>()) {
+        if (!CanReach(*thing) || !bot.Attempt(*thing, "visit", 1)) continue;
+        bot.WalkTo(thing->Position());
+        bot.Wait(presentationTime);
+        return true;
+    }
+    return false;
+}
+
+/// Fetches the price, and presses the button of the panel that the place opens.
+bool Purchase(Bot& bot, const Component& place, const ResourceTable& price, std::string_view button) {
+    const Ref<InteractableAreaHelper> zone = Bot::ZoneOf(place);
+    if (!Supplies(bot).Get(price)) return false;
+    bot.Enter(zone);
+    const bool isBought = bot.Press(button);
+    bot.Wait(presentationTime);
+    return isBought;
+}
+
+bool WorkOnQuest(Bot& bot, const KillEnemyQuestCharacter& giver) {
+    const auto& quest = Assets::Load<QuestBaseData>("quests/" + FieldOf(giver, "addToPlayerQuest").AsString());
+    if (const auto* collect = dynamic_cast<const CollectQuestData*>(&quest)) {
+        // The quest notices a gain, not what is already in the bag.
+        const int wanted = std::max(collect->targetCount, Supplies::Held(collect->targetResource) + 1);
+        const ResourceTable amounts{{collect->targetResource, wanted}};
+        return Supplies::CanGet(amounts) && bot.Attempt(giver, "collect") && Supplies(bot).Get(amounts);
+    }
+    const auto key = ReadAs<KillQuestTarget>(FieldOf(quest, "targetKey"));
+    const auto target = Singleton::GetSingleton<QuestController>().GetKillTargetForQuest(key);
+    if (!target || target->IsDeath() || !Bot::IsOnOpenTile(*target) || !CanReach(*target)) return false;
+    if (!bot.Attempt(giver, "kill")) return false;
+    bot.Fight(target->myInteractableObject);
+    return true;
+}
+
+void TravelByMap(Bot& bot, LocationKey key) {
+    constexpr float patience = 6;
+    Driver& driver = bot.driver;
+    const auto canTravel = [path = "Travel_" + NameOf(key)] {
+        Object* button = Scenes::FindObject(path);
+        return button && Interface::CanPress(*button);
+    };
+    driver.HoldStick({});
+    if (Player().HasControl()) driver.Tap("MapButton");
+    if (driver.PlayUntil(canTravel, patience)) driver.Tap("Travel_" + NameOf(key));
+    driver.Play(presentationTime);
+}
+
+}  // namespace
+
+bool Errands::DefendRegion(Bot& bot) {
+    const auto& attacks = Singleton::GetSingleton<RegionAttackController>();
+    if (!attacks.IsAttacking()) return false;
+    if (attacks.CurAttackRegion.second != Loader().curLocationKey) {
+        TravelByMap(bot, attacks.CurAttackRegion.second);
+        return true;
+    }
+    for (const auto& character : Scenes::FindComponents<AICharacterController>(Search::ActiveOnly)) {
+        if (character && character->GetObject().Name() == "Raider") bot.Fight(character->myInteractableObject);
+    }
+    bot.Wait(presentationTime);
+    if (!attacks.IsAttacking()) bot.Note("defences_won");
+    return true;
+}
+
+bool Errands::TakePickups(Bot& bot) {
+    return VisitOnce<AddWeaponTrigger>(bot) || VisitOnce<DropPredefinedItemPrefab>(bot);
+}
+
+bool Errands::RunQuests(Bot& bot) {
+    for (const auto& giver : Bot::Around<KillEnemyQuestCharacter>()) {
+        if (IsRecorded(*giver, "isRewardCollect") || !CanReach(*giver)) continue;
+        const bool isGiven = IsRecorded(*giver, "isQuestAdd");
+        if (isGiven && !IsRecorded(*giver, "isQuestComplete")) {
+            if (WorkOnQuest(bot, *giver)) return true;
+        } else if (bot.Attempt(*giver, isGiven ? "hand in" : "take")) {
+            bot.Enter(Bot::ZoneOf(*giver));
+            bot.Wait(2 * presentationTime);
+            if (IsRecorded(*giver, "isRewardCollect")) bot.Note("quests_completed");
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Errands::UpgradeWeapon(Bot& bot) {
+    const auto& ladder = Singleton::GetSingleton<WeaponUpgradeData>();
+    const float level = Player().playerWeaponController->CurMelleeWeapon()->weaponLevel;
+    for (const auto& bench : Bot::Around<MelleeWeaponUpgradeWorkbench>()) {
+        const auto next = ladder.GetNextMelleeWeapon(std::max(level, FieldOf(*bench, "minWeaponLevel").AsFloat()));
+        if (!next || next->weapon->weaponLevel > FieldOf(*bench, "maxWeaponLevel").AsFloat()) continue;
+        if (!Supplies::CanGet(next->needResourcesToUpgrade) || !bot.Attempt(*bench, next->weapon->Name())) continue;
+        if (Purchase(bot, *bench, next->needResourcesToUpgrade, "MeleePanel/Buy")) bot.Note("weapons_bought");
+        return true;
+    }
+    return false;
+}
+
+bool Errands::FreeCaptive(Bot& bot) {
+    for (const auto& captive : Bot::Around<MexucoManController>()) {
+        if (!IsRecorded(*captive, "isBossKilled") || IsRecorded(*captive, "isLiberated")) continue;
+        if (!bot.Attempt(*captive, "free")) continue;
+        bot.Enter(Bot::ZoneOf(*captive));
+        if (bot.WaitUntil([&] { return IsRecorded(*captive, "isLiberated"); }, 5)) bot.Note("captives_freed");
+        return true;
+    }
+    return false;
+}
+
+bool Errands::UseDevices(Bot& bot) {
+    for (const auto& device : Bot::Around<Device>()) {
+        const auto generator = device.As<Generator>();
+        const bool isOff = generator ? !generator->IsActivated()
+                                     : device.As<SwithController>() && !IsRecorded(*device, "isEnabled");
+        if (!isOff || !CanReach(*Bot::ZoneOf(*device)) || !bot.Attempt(*device, "use")) continue;
+        bot.Enter(Bot::ZoneOf(*device));
+        if (generator) bot.Press("UsePanel/Use");
+        bot.Wait(presentationTime);
+        return true;
+    }
+    return false;
+}
+
+bool Errands::FightBosses(Bot& bot) {
+    for (const auto& boss : Bot::Around<RegionBossControllerBase>()) {
+        if (boss->IsDeath || !CanReach(*boss)) continue;
+        bot.WalkTo(boss->Position(), [&] { return boss->IsDeath || Distance(boss->Position(), Player().Position()) < 3; });
+        bot.Fight(boss->GetComponent<CharacterInteractableObjectMarker>());
+        bot.Wait(presentationTime);
+        return true;
+    }
+    return false;
+}
+
+bool Errands::HireWorker(Bot& bot) {
+    for (const auto& spot : Bot::Around<HireZuvoCharacterController>()) {
+        const auto price = ReadAs<ResourceTable>(FieldOf(*spot, "openCost"));
+        if (!spot->IsCanHire || FieldOf(*spot, "isHired").AsBool() || !Supplies::CanGet(price)) continue;
+        if (!bot.Attempt(*spot, "hire")) continue;
+        if (Purchase(bot, *spot, price, "HirePanel/Buy")) bot.Note("workers_hired");
+        return true;
+    }
+    return false;
+}
 
 bool Errands::PayNextBlocker(Bot& bot) {
     constexpr float paymentTime = 8;

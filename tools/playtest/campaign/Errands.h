@@ -8,10 +8,21 @@ namespace scrap {
 /// and says whether it did.
 namespace Errands {
 
+/// The one errand that takes the bot elsewhere, and that it also runs in a finished location.
+bool DefendRegion(Bot& bot);
+
+bool TakePickups(Bot& bot);
+bool RunQuests(Bot& bot);
+bool UpgradeWeapon(Bot& bot);
+bool FreeCaptive(Bot& bot);
+bool UseDevices(Bot& bot);
 bool PayNextBlocker(Bot& bot);
+bool FightBosses(Bot& bot);
+bool HireWorker(Bot& bot);
 
 /// In the order in which the bot considers them.
-constexpr bool (*all[])(Bot&) = {PayNextBlocker};
+constexpr bool (*all[])(Bot&) = {TakePickups, RunQuests,      UpgradeWeapon, FreeCaptive,
+                                 UseDevices,  PayNextBlocker, FightBosses,   HireWorker};
 
 }  // namespace Errands
 

@@ -29,10 +29,6 @@ float ShareOf(ResourceType type, const DropTableData& table) {
     return all > 0 ? wanted / all : 0;
 }
 
-InteractableAreaHelper& ZoneOf(const Component& place) {
-    return *place.GetObject().GetComponentInChildren<InteractableAreaHelper>();
-}
-
 }  // namespace
 
 int Supplies::Held(ResourceType type) { return Staging::Player().inventoryDataHolder->GetResource(type); }
@@ -72,7 +68,7 @@ Ref<CraftWorkbench> Supplies::BestBench(ResourceType type, int depth) {
     float nearest = infinity;
     for (const Ref<CraftWorkbench>& bench : Bot::Around<CraftWorkbench>()) {
         if (bench->Recipe().outResource != type || !HasSource(bench->Recipe().inResource, depth + 1)) continue;
-        const float distance = Bot::DistanceTo(ZoneOf(*bench).Position()).value_or(infinity);
+        const float distance = Bot::DistanceTo(Bot::ZoneOf(*bench)->Position()).value_or(infinity);
         if (distance < nearest) std::tie(best, nearest) = std::pair(bench, distance);
     }
     return best;
@@ -117,7 +113,7 @@ bool Supplies::Craft(Ref<CraftWorkbench> bench, int amount) {
     if (!Get(recipe.inResource, crafts * recipe.countInResource)) return false;
 
     const int inputAfter = Held(recipe.inResource) - crafts * recipe.countInResource;
-    bot.Enter(ZoneOf(*bench));
+    bot.Enter(Bot::ZoneOf(*bench));
     for (int press = 0; press < crafts && Held(recipe.inResource) > inputAfter; ++press) {
         if (!bot.Press("CraftPanel/Small")) break;
         bot.Wait(0.2f);
