@@ -31,7 +31,8 @@ constexpr double timeAway = 90;
 void Campaign::Play(std::optional<LocationKey> until) {
     bot.driver.Start();
     for (bool goesOn = true; goesOn;) {
-        if (bot.driver.GameSeconds() - lastRestart > timeBetweenRestarts && !Singleton::GetSingleton<RegionAttackController>().IsAttacking()) {
+        if (bot.driver.GameSeconds() - lastRestart > timeBetweenRestarts &&
+            !Singleton::GetSingleton<RegionAttackController>().IsAttacking()) {
             bot.driver.Restart(timeAway);
             lastRestart = bot.driver.GameSeconds();
         }

@@ -1,7 +1,5 @@
 #include "playtest/campaign/Errands.h"
 
-#include "economy/zones/InteractableAreaHelper.h"
-#include "engine/core/Lists.h"
 #include "characters/ai/AICharacterController.h"
 #include "characters/hire/HireZuvoCharacterController.h"
 #include "characters/people/MexucoManController.h"
@@ -9,6 +7,9 @@
 #include "characters/quests/QuestController.h"
 #include "economy/drops/DropPredefinedItemPrefab.h"
 #include "economy/zones/DamagableMarkers.h"
+#include "economy/zones/InteractableAreaHelper.h"
+#include "engine/core/Lists.h"
+#include "engine/serial/Asset.h"
 #include "engine/store/Store.h"
 #include "engine/ui/Interface.h"
 #include "framework/registry/Singleton.h"
@@ -22,11 +23,10 @@
 #include "playtest/Staging.h"
 #include "regions/attacks/RegionAttackController.h"
 #include "regions/bosses/RegionBossControllerBase.h"
+#include "world/blockers/BlockerBase.h"
 #include "world/devices/Generator.h"
 #include "world/devices/SwithController.h"
 #include "world/loading/SceneController.h"
-#include "engine/serial/Asset.h"
-#include "world/blockers/BlockerBase.h"
 
 namespace scrap {
 
@@ -161,8 +161,8 @@ bool Errands::FreeCaptive(Bot& bot) {
 bool Errands::UseDevices(Bot& bot) {
     for (const auto& device : Bot::Around<Device>()) {
         const auto generator = device.As<Generator>();
-        const bool isOff = generator ? !generator->IsActivated()
-                                     : device.As<SwithController>() && !IsRecorded(*device, "isEnabled");
+        const bool isOff =
+            generator ? !generator->IsActivated() : device.As<SwithController>() && !IsRecorded(*device, "isEnabled");
         if (!isOff || !CanReach(*Bot::ZoneOf(*device)) || !bot.Attempt(*device, "use")) continue;
         bot.Enter(Bot::ZoneOf(*device));
         if (generator) bot.Press("UsePanel/Use");
@@ -175,7 +175,8 @@ bool Errands::UseDevices(Bot& bot) {
 bool Errands::FightBosses(Bot& bot) {
     for (const auto& boss : Bot::Around<RegionBossControllerBase>()) {
         if (boss->IsDeath || !CanReach(*boss)) continue;
-        bot.WalkTo(boss->Position(), [&] { return boss->IsDeath || Distance(boss->Position(), Player().Position()) < 3; });
+        bot.WalkTo(boss->Position(),
+                   [&] { return boss->IsDeath || Distance(boss->Position(), Player().Position()) < 3; });
         bot.Fight(boss->GetComponent<CharacterInteractableObjectMarker>());
         bot.Wait(presentationTime);
         return true;
@@ -185,7 +186,7 @@ bool Errands::FightBosses(Bot& bot) {
 
 bool Errands::HireWorker(Bot& bot) {
     for (const auto& spot : Bot::Around<HireZuvoCharacterController>()) {
-        const auto price = ReadAs<ResourceTable>(FieldOf(*spot, "openCost"));
+        const auto price = ReadAs<SavedResourceData>(FieldOf(*spot, "openCost")).GetResource();
         if (!spot->IsCanHire || FieldOf(*spot, "isHired").AsBool() || !Supplies::CanGet(price)) continue;
         if (!bot.Attempt(*spot, "hire")) continue;
         if (Purchase(bot, *spot, price, "HirePanel/Buy")) bot.Note("workers_hired");
