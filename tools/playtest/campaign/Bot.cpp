@@ -28,6 +28,9 @@ constexpr float threatRadius = 4;
 constexpr float strikingDistance = 1.6f;
 constexpr float longestFruitlessFight = 20;
 constexpr float longestWithoutControl = 90;
+constexpr int mostDetours = 3;
+constexpr float sidestepAngle = 100;
+constexpr float sidestepTime = 0.5f;
 /// A way that ends this near a thing leads to it.
 constexpr float nearEnough = 2.5f;
 
@@ -137,12 +140,15 @@ void Bot::Fight(Ref<CharacterInteractableObjectMarker> enemy) {
 }
 
 bool Bot::WalkTo(Vector3 goal, const std::function<bool()>& done) {
-    while (true) {
+    for (int detours = 0;;) {
         bool wasHeldUp = false;
         const bool arrived = Staging::WalkTo(driver, goal, [&] { return (wasHeldUp = React()) || (done && done()); });
         CheckPlan();
         if (done && done()) return true;
-        if (!wasHeldUp) return arrived;
+        if (wasHeldUp) continue;
+        if (arrived || ++detours > mostDetours || !DistanceTo(goal)) return arrived;
+        // Caught on something that the navigation mesh does not know of.
+        driver.Stick(StickFor(AngleAxis(sidestepAngle * detours, Axis::up) * (goal - Player().Position())), sidestepTime);
     }
 }
 
