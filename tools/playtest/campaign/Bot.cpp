@@ -148,7 +148,8 @@ bool Bot::WalkTo(Vector3 goal, const std::function<bool()>& done) {
         if (wasHeldUp) continue;
         if (arrived || ++detours > mostDetours || !DistanceTo(goal)) return arrived;
         // Caught on something that the navigation mesh does not know of.
-        driver.Stick(StickFor(AngleAxis(sidestepAngle * detours, Axis::up) * (goal - Player().Position())), sidestepTime);
+        driver.Stick(StickFor(AngleAxis(sidestepAngle * detours, Axis::up) * (goal - Player().Position())),
+                     sidestepTime);
     }
 }
 
