@@ -7,7 +7,6 @@
 namespace scrap {
 namespace {
 
-constexpr float arrivalDistance = 5;
 constexpr float probeHeight = 100;
 constexpr float snapDistance = 5;
 

@@ -16,12 +16,13 @@ public:
 
 protected:
     Ref<Object> target;
+    float calculateTimeout = 0.03f;
+    float arrivalDistance = 5;
 
 private:
     Routine Lead();
     std::vector<Vector3> VisualPath(Vector3 from) const;
 
-    float calculateTimeout = 0.03f;
     float YOffset = 0;
     /// How often the path's segments are halved.
     int calculateWeight = 2;

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "engine/render/model/Words.h"
+#include "engine/serial/Content.h"
 
 namespace scrap {
 namespace {
@@ -79,6 +80,19 @@ Placement Placement::Parse(std::string_view line) {
 bool Placement::IsModel() const { return std::isupper(static_cast<unsigned char>(LastPart(what)[0])); }
 
 std::string Placement::ObjectName() const { return name.empty() ? LastPart(what) : name; }
+
+std::optional<Bounds> Placement::Grounds() const {
+    const std::string prefab = "prefabs/" + what;
+    if (IsModel() || !Content::Exists(prefab)) return std::nullopt;
+    const Json* params = Content::Load(prefab).Find("params");
+    const Json* corners = params ? params->Find("grounds") : nullptr;
+    if (!corners) return std::nullopt;
+    Bounds grounds;
+    for (const Vector3& corner : ReadAs<std::vector<Vector3>>(*corners)) {
+        grounds.Add(position + FromEuler({0, yaw, 0}) * corner);
+    }
+    return grounds;
+}
 
 void Placement::Read(const Json& json, ReadContext&) {
     *this = Parse((json.IsObject() ? json.At("put") : json).AsString());

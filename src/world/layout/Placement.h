@@ -20,6 +20,9 @@ struct Placement {
     /// Its own name, or else the last part of what it is.
     std::string ObjectName() const;
 
+    /// The ground that its prefab declares as `grounds`, from the centre of its tile.
+    std::optional<Bounds> Grounds() const;
+
     void Read(const Json& json, ReadContext& context);
     Json Write(WriteMode) const { return what; }
 

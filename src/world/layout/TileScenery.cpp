@@ -29,6 +29,7 @@ public:
         : plan(ofPlan), random(ofPlan.random), theme(Theme::Load(plan.tile.theme)) {}
 
     void Plan() {
+        ReserveFarReaching();
         LayGround();
         for (const Side& side : allSides) CloseEdge(side);
         for (const Vector3& square : OwnVergeSquares()) LayVerge(square);
@@ -176,26 +177,33 @@ private:
         });
     }
 
-    /// Whether something that this tile or another lists, such as a landmark, stands there.
-    bool IsTakenByOthers(const SceneryPiece& piece) const {
-        const Bounds footprint = piece.Footprint();
+    /// Keeps the scenery off what reaches beyond its tile: the neighbours' landmarks, and anybody's grounds.
+    void ReserveFarReaching() {
         for (const TileLayout& tile : plan.layout.tiles) {
             const Vector3 offset = tile.Center() - plan.tile.Center();
-            if (&tile == &plan.tile || Length(offset) > 3 * tileSize) continue;
+            if (Length(offset) > 3 * tileSize) continue;
             for (const Placement& thing : tile.things) {
-                if (thing.clear &&
-                    footprint.Intersects(GroundPatch(thing.position + offset, Vector2(*thing.clear * 2)))) {
-                    return true;
+                if (thing.clear && &tile != &plan.tile) {
+                    farReaching.push_back(GroundPatch(thing.position + offset, Vector2(*thing.clear * 2)));
+                }
+                if (const std::optional<Bounds> grounds = thing.Grounds()) {
+                    const Vector3 size = grounds->Size();
+                    plan.taken.push_back(GroundPatch(grounds->Center() + offset, {size.x, size.z}));
                 }
             }
         }
-        return MeetsAny(footprint, plan.taken);
+    }
+
+    /// Whether something that this tile or another lists, such as a landmark, stands there.
+    bool IsTakenByOthers(const SceneryPiece& piece) const {
+        return MeetsAny(piece.Footprint(), farReaching) || MeetsAny(piece.Footprint(), plan.taken);
     }
 
     TilePlan& plan;
     RandomStream& random;
     const Theme theme;
     std::vector<std::string> drawn;
+    std::vector<Bounds> farReaching;
 };
 
 }  // namespace
