@@ -34,6 +34,11 @@ constexpr float deadlyDamage = 1e6f;
 
 const std::vector<double> timesAway{0, 5, 600, 3 * 3600, 30 * 3600, 400 * 86400.0, -90, -2 * 86400};
 
+bool LeadsIntoSettings(const Ref<Control>& control) {
+    const std::string path = control->GetObject().Path();
+    return path.find("/Settings/") != std::string::npos && !path.ends_with("/Close");
+}
+
 }  // namespace
 
 void Monkey::Play(double seconds) {
@@ -148,7 +153,10 @@ void Monkey::StandStill() {
 }
 
 void Monkey::TapControl() {
-    const Ref<Control> control = AnyOf(Watchdog::PressableControls());
+    std::vector<Ref<Control>> controls = Watchdog::PressableControls();
+    // Otherwise it would spend half its time in the settings.
+    if (!OneIn(6)) std::erase_if(controls, LeadsIntoSettings);
+    const Ref<Control> control = AnyOf(controls);
     if (!control) return;
     Note("tap " + control->GetObject().Path());
     const Vector2 point = Driver::ScreenPointOf(control->GetObject());
