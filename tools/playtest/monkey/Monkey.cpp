@@ -62,16 +62,27 @@ void Monkey::Play(double seconds) {
 
 void Monkey::Act() {
     static const std::vector<Action> actions{
-        {40, &Monkey::PushStick},        {10, &Monkey::StandStill},         {50, &Monkey::TapControl},
-        {8, &Monkey::TapAnywhere},       {4, &Monkey::DragAnywhere},        {30, &Monkey::VisitZone, true},
-        {15, &Monkey::VisitTarget, true}, {14, &Monkey::PayBlocker, true},  {8, &Monkey::StrikeDown, true},
-        {6, &Monkey::TakeResources},     {1, &Monkey::OpenTiles, true},     {3, &Monkey::Die, true},
-        {2, &Monkey::Reload},            {2, &Monkey::Restart},             {2, &Monkey::JumpClock},
+        {40, &Monkey::PushStick},
+        {10, &Monkey::StandStill},
+        {50, &Monkey::TapControl},
+        {8, &Monkey::TapAnywhere},
+        {4, &Monkey::DragAnywhere},
+        {30, &Monkey::VisitZone, true},
+        {15, &Monkey::VisitTarget, true},
+        {14, &Monkey::PayBlocker, true},
+        {8, &Monkey::StrikeDown, true},
+        {6, &Monkey::TakeResources},
+        {1, &Monkey::OpenTiles, true},
+        {3, &Monkey::Die, true},
+        {2, &Monkey::Reload},
+        {2, &Monkey::Restart},
+        {2, &Monkey::JumpClock},
         {3, &Monkey::ChangeAdSupply},
     };
     std::vector<const Action*> lots;
     for (const Action& action : actions) {
-        if (!action.needsControl || (IsFree() && !watchdog.IsScreenCovered())) lots.insert(lots.end(), action.weight, &action);
+        if (!action.needsControl || (IsFree() && !watchdog.IsScreenCovered()))
+            lots.insert(lots.end(), action.weight, &action);
     }
     if (!Loader().IsLoading()) visited.insert(Loader().curLocationKey);
     (this->*AnyOf(lots)->run)();

@@ -98,7 +98,8 @@ void Watchdog::CheckHindrance() {
 void Watchdog::CheckAmounts() {
     for (const auto& inventory : Scenes::FindComponents<InventoryDataHolder>()) {
         for (const auto& [type, amount] : inventory->GetAllResource()) {
-            if (amount < 0) Errors::Report(fmt::format("{} holds {} {}", inventory->GetObject().Path(), amount, NameOf(type)));
+            if (amount < 0)
+                Errors::Report(fmt::format("{} holds {} {}", inventory->GetObject().Path(), amount, NameOf(type)));
         }
     }
     for (const std::string& key : Store::Keys()) {
