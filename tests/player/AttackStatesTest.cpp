@@ -1,6 +1,7 @@
 #include "economy/inventory/InventoryDataHolder.h"
 #include "economy/modifiers/Modifiers.h"
 #include "player/upgrades/WeaponUpgradeWorkbenches.h"
+#include "player/weapons/BulletBase.h"
 #include "player/weapons/CharactersWeaponController.h"
 #include "support/PlayerTest.h"
 
@@ -73,6 +74,31 @@ TEST_F(AttackStates, NoShotIsFreeEvenWithoutControl) {
     Play(4);
     EXPECT_EQ(DamageTo(enemy), 2 * 22);
     EXPECT_EQ(Inventory().GetResource(ResourceType::Arrow), 0);
+}
+
+TEST_F(AttackStates, AProjectileIsUsedAgainAndHomesOnItsNewTarget) {
+    ReusedPrefab& rockets = Assets::Load<RangeWeaponStats>("weapons/FireworkGun").bullet;
+    const auto fireAt = [&](const DamagableInteractableObjectMarker& enemy) -> Ref<Object> {
+        Object& rocket = rockets.Take(yard + Axis::up, noRotation);
+        rocket.RequireComponent<BulletBase>().Init(BandType::Player, 7, enemy.GetObject(), Vector3(0));
+        return rocket;
+    };
+    auto& vanishing = SpawnEnemy({-8, 0, 0});
+    auto& dodging = SpawnEnemy({8, 0, 0});
+
+    const Ref<Object> rocket = fireAt(vanishing);
+    const std::size_t ridingEffects = rocket->Children().size();
+    vanishing.GetObject().Destroy();
+    Play(0.1f);
+    EXPECT_FALSE(rocket->IsActive());
+
+    EXPECT_EQ(fireAt(dodging), rocket);
+    EXPECT_EQ(rocket->Children().size(), ridingEffects);
+    Play(0.2f);
+    dodging.GetObject().SetPosition(yard + Vector3(8, 0, 6));
+    Play(2);
+    EXPECT_EQ(DamageTo(dodging), 7);
+    EXPECT_FALSE(rocket->IsActive());
 }
 
 class WeaponBench : public AttackStates {

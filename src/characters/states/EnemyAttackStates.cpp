@@ -1,7 +1,6 @@
 #include "characters/states/EnemyAttackStates.h"
 
 #include "characters/ai/AICharacterController.h"
-#include "engine/scene/Pool.h"
 #include "player/body/AnimCatcher.h"
 #include "player/body/CharacterAnimationController.h"
 #include "player/health/Damagable.h"
@@ -95,9 +94,9 @@ void EnemyRangeAttackState::AnimCatcher_OnRangeAttackEvent() {
 }
 
 void EnemyRangeAttackState::Shoot() {
-    const RangeWeaponStats& gun = *Weapons().CurRangeWeapon();
+    RangeWeaponStats& gun = *Weapons().CurRangeWeapon();
     const Object& muzzle = rangeWeaponModel->BulletSpawnPoint();
-    auto& bullet = Pool::Spawn<BulletBase>(gun.bullet, muzzle.Position(), muzzle.Rotation());
+    auto& bullet = gun.bullet.Take(muzzle.Position(), muzzle.Rotation()).RequireComponent<BulletBase>();
     bullet.Init(Body().Band(), gun.weaponDamage, target->GetObject(), Axis::up);
 }
 

@@ -3,7 +3,6 @@
 #include "economy/catalogue/ResourcesHelpData.h"
 #include "economy/inventory/InventoryDataHolder.h"
 #include "engine/core/Random.h"
-#include "engine/scene/Pool.h"
 #include "framework/registry/Singleton.h"
 #include "framework/save/GlobalSaveData.h"
 #include "world/buildup/RevealSteps.h"
@@ -33,14 +32,15 @@ void BookOff(ResourceTable& remaining, int amount) {
 class MoveResourceController::FlyingModel {
 public:
     FlyingModel(MoveResourceController& owner, ResourceType resource, Vector3 position)
-        : mover(owner),
-          object(Pool::Spawn(owner.resourcesHelpData->GetResourceData(resource).resourceModelPrefab, position)) {
+        : mover(owner), object(owner.TakeModel(resource, position)) {
         ++mover->curAnimatedObjects;
     }
     FlyingModel(const FlyingModel&) = delete;
     ~FlyingModel() {
-        if (object) Pool::Despawn(*object);
         if (mover) --mover->curAnimatedObjects;
+        if (!object) return;
+        object->KillTweens();
+        object->SetActive(false);
     }
 
     Object* operator->() const { return &*object; }
@@ -101,6 +101,13 @@ void MoveResourceController::Start() {
 
 void MoveResourceController::CreateAnimatedResourcesTable() {
     animatedObjectSettings = {{0, 15}, {1, 25}, {2, 50}, {3, 100}};
+}
+
+Object& MoveResourceController::TakeModel(ResourceType resource, Vector3 position) {
+    if (!models.Contains(resource)) {
+        models.Add(resource, ReusedPrefab(resourcesHelpData->GetResourceData(resource).resourceModelPrefab));
+    }
+    return models[resource].Take(position, noRotation);
 }
 
 Wait MoveResourceController::Pause(double startTime) const {

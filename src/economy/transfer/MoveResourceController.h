@@ -2,6 +2,7 @@
 
 #include "economy/catalogue/ResourceType.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/ReusedPrefab.h"
 #include "framework/registry/ISingletonObject.h"
 
 namespace scrap {
@@ -50,6 +51,7 @@ private:
 
     void Start() override;
     void CreateAnimatedResourcesTable();
+    Object& TakeModel(ResourceType resource, Vector3 position);
 
     // The pace of a transfer that began at `startTime`.
     Wait Pause(double startTime) const;
@@ -70,6 +72,7 @@ private:
     /// The cap on flights for each quality level.
     Table<int, int> animatedObjectSettings;
     Ref<ResourcesHelpData> resourcesHelpData;
+    Table<ResourceType, ReusedPrefab> models;
     int curAnimatedObjects = 0;
     int maxAnimatedObjects = 500;
 };

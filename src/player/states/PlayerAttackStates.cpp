@@ -7,7 +7,6 @@
 #include "engine/audio/Audio.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Haptics.h"
-#include "engine/scene/Pool.h"
 #include "framework/registry/Coroutines.h"
 #include "player/body/CharacterAnimationController.h"
 #include "player/character/PlayerController.h"
@@ -177,10 +176,10 @@ void PlayerRangeAttackState::AnimCatcher_OnAttack() {
 }
 
 void PlayerRangeAttackState::Shoot() {
-    const RangeWeaponStats& gun = *Weapons().CurRangeWeapon();
+    RangeWeaponStats& gun = *Weapons().CurRangeWeapon();
     if (!target || !rangeWeaponModel || !HasAmmunition(gun)) return;
     const Object& muzzle = rangeWeaponModel->BulletSpawnPoint();
-    auto& bullet = Pool::Spawn<BulletBase>(gun.bullet, muzzle.Position(), muzzle.Rotation());
+    auto& bullet = gun.bullet.Take(muzzle.Position(), muzzle.Rotation()).RequireComponent<BulletBase>();
     bullet.Init(Player().bandType, gun.weaponDamage * DamageFactor(), target->GetObject(), Axis::up);
     Player().inventoryDataHolder->RemoveResource(gun.bulletType, gun.useBulletPerShoot);
 }

@@ -2,7 +2,6 @@
 
 #include "economy/zones/DamagableMarkers.h"
 #include "engine/render/effects/TrailRenderer.h"
-#include "engine/scene/Pool.h"
 #include "framework/registry/Singleton.h"
 #include "player/body/BandData.h"
 #include "player/health/Damagable.h"
@@ -38,7 +37,7 @@ Routine BulletBase::MoveRoutine() {
         GetObject().SetPosition(Position() + GetObject().Forward() * Clamp01(Time::Delta() * moveSpeed));
         co_await NextFrame();
     }
-    Pool::Despawn(GetObject());
+    GetObject().SetActive(false);
 }
 
 Routine BulletBase::Steer() {
@@ -60,7 +59,7 @@ void BulletBase::OnTriggerEnter(Collider& other) {
     Destroy();
 }
 
-void BulletBase::Destroy() { Pool::Despawn(GetObject()); }
+void BulletBase::Destroy() { GetObject().SetActive(false); }
 
 void FlyBullet::Describe(Fields<FlyBullet>& fields) {
     fields.Base<BulletBase>();
@@ -70,8 +69,8 @@ void FlyBullet::Describe(Fields<FlyBullet>& fields) {
 void FlyBullet::Init(BandType band, float hitDamage, Ref<Object> aimAt, Vector3 aimOffset) {
     BulletBase::Init(band, hitDamage, aimAt, aimOffset);
     PlayHere(launchEffects);
-    for (const Prefab& effect : flightEffects) {
-        usedFlyParticles.emplace_back(Pool::Spawn(effect, Position(), GetObject().Rotation(), &GetObject()));
+    for (ReusedPrefab& effect : flightEffects) {
+        usedFlyParticles.emplace_back(effect.Take(Position(), GetObject().Rotation(), &GetObject()));
     }
 }
 
@@ -82,14 +81,16 @@ void FlyBullet::Destroy() {
 
 void FlyBullet::OnDisable() {
     for (const Ref<Object>& effect : std::exchange(usedFlyParticles, {})) {
-        if (effect) Pool::Despawn(*effect);
+        if (effect) effect->SetActive(false);
     }
     if (trail) trail->Clear();
 }
 
-void FlyBullet::PlayHere(const std::vector<Prefab>& effects) const {
-    for (const Prefab& effect : effects)
-        Pool::Despawn(Pool::Spawn(effect, Position(), GetObject().Rotation()), effectTime);
+void FlyBullet::PlayHere(std::vector<ReusedPrefab>& effects) const {
+    for (ReusedPrefab& effect : effects) {
+        Object& played = effect.Take(Position(), GetObject().Rotation());
+        Tweens::DelayedCall(effectTime, {&played, [&played] { played.SetActive(false); }}, Clock::Game);
+    }
 }
 
 }  // namespace scrap

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/physics/Collider.h"
-#include "engine/scene/Prefab.h"
+#include "engine/scene/ReusedPrefab.h"
 #include "player/body/BandType.h"
 
 namespace scrap {
@@ -14,7 +14,7 @@ class BulletBase : public Component, public ITriggerListener {
 public:
     static void Describe(Fields<BulletBase>& fields);
 
-    /// Arms one that was just taken from the pool.
+    /// Arms one that was just taken; nothing of an earlier flight counts.
     virtual void Init(BandType band, float hitDamage, Ref<Object> aimAt, Vector3 aimOffset);
     /// Ends the flight, as a hit or its time does.
     virtual void Destroy();
@@ -50,12 +50,12 @@ private:
     /// However the flight ends, nothing of it stays behind.
     void OnDisable() override;
 
-    void PlayHere(const std::vector<Prefab>& effects) const;
+    void PlayHere(std::vector<ReusedPrefab>& effects) const;
 
     Ref<TrailRenderer> trail;
-    std::vector<Prefab> launchEffects;
-    std::vector<Prefab> flightEffects;
-    std::vector<Prefab> impactEffects;
+    std::vector<ReusedPrefab> launchEffects;
+    std::vector<ReusedPrefab> flightEffects;
+    std::vector<ReusedPrefab> impactEffects;
     std::vector<Ref<Object>> usedFlyParticles;
 };
 

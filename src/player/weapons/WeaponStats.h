@@ -5,7 +5,7 @@
 #include "economy/catalogue/ResourceType.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/render/Sprite.h"
-#include "engine/scene/Prefab.h"
+#include "engine/scene/ReusedPrefab.h"
 #include "engine/serial/Asset.h"
 #include "engine/serial/Fields.h"
 #include "player/weapons/WeaponKey.h"
@@ -47,7 +47,7 @@ public:
     int useBulletPerShoot = 1;
     /// Of the camera, while the gun is selected.
     Vector3 cameraOffset{0};
-    Prefab bullet;
+    ReusedPrefab bullet;
 };
 
 }  // namespace scrap

@@ -85,6 +85,19 @@ TEST_F(TransferTest, FlightsAreCappedByQualityAndGiveTheirPlaceBackHoweverTheyEn
     Fly(place);
 }
 
+TEST_F(TransferTest, AModelFliesAgainAtItsFullSize) {
+    Fly(place);
+    const Ref<Object> model = Renderer::AllEnabled().front()->GetObject();
+    const Vector3 size = model->LocalScale();
+    Play(2);
+    EXPECT_FALSE(model->IsActive());
+    Fly(place);
+    Play(0.1f);
+    ASSERT_TRUE(model->IsActive());
+    EXPECT_EQ(model->LocalScale(), size);
+    EXPECT_LT(model->Position().x, 2);
+}
+
 TEST_F(TransferTest, APaymentTakesOnlyWhatIsMissingAndLosesNothingWhenCutShort) {
     const ResourceTable cost{{Brick, 20}, {Nail, 3}, {Rope, 0}};
     for (ResourceType type : {Gold, Brick, Nail, Rope}) wallet.AddResource(type, 50);
