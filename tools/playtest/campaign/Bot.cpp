@@ -7,6 +7,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Interface.h"
+#include "framework/hub/UIController.h"
 #include "framework/registry/Singleton.h"
 #include "player/body/BandData.h"
 #include "player/character/PlayerController.h"
@@ -50,6 +51,9 @@ void Bot::Orient() {
     if (!watchedPlayer) {
         watchedPlayer = Player();
         Player().OnDeath.Subscribe(&Player(), [this] { deaths += std::exchange(hasDied, true) ? 0 : 1; });
+        UIController::Instance->OnAttackRegion.Subscribe(&Player(), [this] { isCalledAway = true; });
+        UIController::Instance->OnAttackRegionWin.Subscribe(&Player(), [this] { Note("defences_won"); });
+        UIController::Instance->OnAttackRegionLose.Subscribe(&Player(), [this] { Note("defences_lost"); });
         answers = Scenes::FindComponents<Button>();
         std::erase_if(answers, [](const Ref<Button>& button) { return !IsAnswer(*button); });
     }
@@ -60,11 +64,12 @@ void Bot::Orient() {
     if (!driver.PlayUntil(isReady, longestWithoutControl)) throw std::runtime_error("the player does not get control");
     location = Loader().curLocationKey;
     hasDied = false;
+    isCalledAway = false;
     isFighting = false;
 }
 
 void Bot::CheckPlan() {
-    if (hasDied || Loader().IsLoading() || Loader().curLocationKey != location) throw ChangeOfPlan();
+    if (hasDied || isCalledAway || Loader().IsLoading() || Loader().curLocationKey != location) throw ChangeOfPlan();
 }
 
 bool Bot::React() {

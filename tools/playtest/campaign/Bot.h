@@ -14,7 +14,8 @@ class CharacterInteractableObjectMarker;
 class Driver;
 class InteractableAreaHelper;
 
-/// Thrown out of whatever the bot is doing when the player dies or another location loads: it plans anew.
+/// Thrown out of whatever the bot is doing when the player dies, a region is attacked or another location loads:
+/// it plans anew.
 struct ChangeOfPlan {};
 
 /// The bot's hands and reflexes. It acts by stick and taps alone; while it walks or waits it answers the panels
@@ -73,6 +74,7 @@ private:
     std::vector<Ref<CharacterInteractableObjectMarker>> unbeatable;
     std::map<std::string, int> attempts;
     bool hasDied = false;
+    bool isCalledAway = false;
     bool isFighting = false;
 };
 

@@ -110,7 +110,6 @@ bool Errands::DefendRegion(Bot& bot) {
         if (character && character->GetObject().Name() == "Raider") bot.Fight(character->myInteractableObject);
     }
     bot.Wait(presentationTime);
-    if (!attacks.IsAttacking()) bot.Note("defences_won");
     return true;
 }
 
