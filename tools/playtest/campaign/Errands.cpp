@@ -89,11 +89,14 @@ void TravelByMap(Bot& bot, LocationKey key) {
     Driver& driver = bot.driver;
     const auto canTravel = [path = "Travel_" + NameOf(key)] {
         Object* button = Scenes::FindObject(path);
-        return button && Interface::CanPress(*button);
+        return button && Interface::CanPress(*button) && Interface::CanPress(Driver::FindObject("CloseMap"));
     };
     driver.HoldStick({});
     if (Player().HasControl()) driver.Tap("MapButton");
-    if (driver.PlayUntil(canTravel, patience)) driver.Tap("Travel_" + NameOf(key));
+    if (!driver.PlayUntil(canTravel, patience)) return;
+    // The view is still gliding to the region.
+    driver.Play(presentationTime);
+    driver.Tap("Travel_" + NameOf(key));
     driver.Play(presentationTime);
 }
 
