@@ -10,7 +10,13 @@ class RegionController;
 /// The marker of a place that accepts heavy cargo.
 class HeavyItemPlaceInteractableObjectMarker : public InteractableObjectMarkerBase {
 public:
+    static void Describe(Fields<HeavyItemPlaceInteractableObjectMarker>& fields);
+
+    /// The one on its own object, unless content names another.
     Ref<HeavyItemPlace> heavyItemPlace;
+
+private:
+    void Validate() override;
 };
 
 class CartInteractableObjectMarker : public InteractableObjectMarkerBase {};

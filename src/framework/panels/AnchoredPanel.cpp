@@ -6,20 +6,21 @@
 
 namespace scrap {
 
-void AnchoredPanel::Describe(Fields<AnchoredPanel>& fields) { FIELDS(canvasGroup); }
+void AnchoredPanel::Describe(Fields<AnchoredPanel>& fields) { FIELDS(canvasGroup, buttonContent); }
 
 void AnchoredPanel::Validate() {
     if (!canvasGroup) canvasGroup = GetObject().RequireComponent<CanvasGroup>();
+    if (!buttonContent) buttonContent = canvasGroup->GetObject();
 }
 
 void AnchoredPanel::ShowAt(Ref<Object> anchor, float fadeTime) {
     uiPosition = anchor;
     FadePanelIn(*canvasGroup, fadeTime);
-    Rect::Of(canvasGroup->GetObject()).Follow(anchor);
+    Rect::Of(*buttonContent).Follow(anchor);
 }
 
 void AnchoredPanel::Hide(float fadeTime) {
-    FadePanelOut(*canvasGroup, fadeTime, {&Rect::Of(canvasGroup->GetObject()), &Rect::StopFollowing});
+    FadePanelOut(*canvasGroup, fadeTime, {&Rect::Of(*buttonContent), &Rect::StopFollowing});
 }
 
 }  // namespace scrap

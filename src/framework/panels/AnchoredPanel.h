@@ -21,6 +21,8 @@ protected:
 
     /// The group on the panel's own object, unless content names another.
     Ref<CanvasGroup> canvasGroup;
+    /// What is moved to the anchor: the group's object, unless content names a part of it.
+    Ref<Object> buttonContent;
     Ref<Object> uiPosition;
 };
 

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "framework/panels/AnchoredPanel.h"
+
+namespace scrap {
+
+class Button;
+
+/// A prompt over a cart or a dock. It goes by itself when its anchor does, as in a location load.
+class TransportPrompt : public AnchoredPanel {
+protected:
+    void ShowPrompt(Ref<Object> anchor);
+    void HidePrompt();
+    virtual void DropActions() = 0;
+
+private:
+    void Update() override;
+
+    bool isShown = false;
+};
+
+/// A prompt with a button to mount and one to dismount, of which one shows at a time. Either hide fades all of it.
+class MountPromptBase : public TransportPrompt {
+public:
+    static void Describe(Fields<MountPromptBase>& fields);
+
+protected:
+    void ListenToButtons();
+    void ShowMountUI(Ref<Object> anchor, Action action);
+    void ShowDismountUI(Ref<Object> anchor, Action action);
+    void HideMountUI();
+    void HideDismountUI();
+
+private:
+    void DropActions() override { OnMountAction = OnDismountAction = nullptr; }
+    void OnMountButtonClick() { OnMountAction(); }
+    void OnDismountButtonClick() { OnDismountAction(); }
+
+    Ref<CanvasGroup> mountUI;
+    Ref<CanvasGroup> dismountUI;
+    Ref<Button> mountButton;
+    Ref<Button> dismountButton;
+    Action OnMountAction;
+    Action OnDismountAction;
+};
+
+/// Take hold of a cart, or let go of it.
+class CartMountUI : public MountPromptBase {
+public:
+    static void Describe(Fields<CartMountUI>& fields);
+
+private:
+    void Start() override;
+};
+
+/// Board a boat, or leave it.
+class BoatMountUI : public MountPromptBase {
+public:
+    static void Describe(Fields<BoatMountUI>& fields);
+
+private:
+    void Start() override;
+};
+
+/// Call a boat to the dock.
+class DockCanvasUI : public TransportPrompt {
+public:
+    static void Describe(Fields<DockCanvasUI>& fields);
+
+private:
+    void Start() override;
+    void DropActions() override { OnSpawnBoatAction = nullptr; }
+    void ShowSpawnBoatUI(Ref<Object> anchor, Action action);
+    void HideSpawnBoatUI() { HidePrompt(); }
+    void OnSpawnBoatButtonClick() { OnSpawnBoatAction(); }
+
+    Ref<Button> spawnBoatButton;
+    Action OnSpawnBoatAction;
+};
+
+}  // namespace scrap
