@@ -1,7 +1,6 @@
 #include "economy/zones/PlaceMarkers.h"
 
 #include "regions/region/RegionController.h"
-
 #include "transport/cart/HeavyItemPlace.h"
 
 namespace scrap {

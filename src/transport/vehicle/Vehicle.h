@@ -9,7 +9,6 @@ class CameraController;
 class PlayerController;
 class UIController;
 
-
 /// What the boat and the cart share: they take the player into their location's scene and lock the camera, so they
 /// must let go of both before he dies or that scene is unloaded.
 class Vehicle : public Component {
