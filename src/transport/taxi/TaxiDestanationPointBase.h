@@ -27,6 +27,7 @@ public:
     RoutineHandle WaitToMove(float waitTime, Action OnWaitEndCallback);
 
     bool IsOnOpenTile() const { return isOnOpenTile; }
+    bool LeadsTo(LocationKey key) const { return isLoadNewLocation && loadLocationKey == key; }
     InteractableAreaHelper& Seat() const { return *interactableArea; }
 
     /// An arrival here has ended.

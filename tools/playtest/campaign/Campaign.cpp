@@ -11,6 +11,7 @@
 #include "playtest/campaign/Errands.h"
 #include "regions/attacks/RegionAttackController.h"
 #include "regions/region/RegionDataController.h"
+#include "transport/taxi/PayingTaxiStop.h"
 #include "world/loading/SceneController.h"
 #include "world/tiles/LocationController.h"
 #include "world/tiles/TileController.h"
@@ -106,8 +107,21 @@ std::optional<LocationKey> Campaign::NextStop() const {
     return std::nullopt;
 }
 
+void Campaign::TryTaxiTo(LocationKey key) {
+    constexpr float paymentAndDeparture = 15;
+    for (const auto& stop : Bot::Around<PayingTaxiStop>()) {
+        if (!stop->LeadsTo(key) || stop->IsOpen()) continue;
+        const ResourceTable owed = Supplies::Remaining(stop->Cost(), stop->Delivered());
+        if (!Supplies::CanGet(owed) || !Supplies(bot).Get(owed)) continue;
+        stop->OnMoveFromPoint.Subscribe(stop.Get(), [this] { bot.Note("taxi_rides"); });
+        bot.Enter(stop->Seat());
+        bot.Wait(paymentAndDeparture);
+    }
+}
+
 void Campaign::TravelTo(LocationKey key) {
     constexpr float fillTime = 5;
+    TryTaxiTo(key);
     for (const auto& trigger : Bot::Around<LocationLoadTrigger>()) {
         if (trigger->LoadLocationKey() != key && !dynamic_cast<ExitBaseTrigger*>(trigger.Get())) continue;
         bot.Enter(trigger->Zone());

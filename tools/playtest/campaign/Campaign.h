@@ -28,6 +28,8 @@ private:
     void CheckAllTilesOpen() const;
     std::optional<LocationKey> NextStop() const;
     void TravelTo(LocationKey key);
+    /// Pays for a taxi that goes there and rides it, if it has not been ridden yet.
+    void TryTaxiTo(LocationKey key);
 
     Bot bot;
     std::set<TileKey> openTiles;
