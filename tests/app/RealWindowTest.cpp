@@ -18,7 +18,8 @@ class RealWindow : public testing::Test {
 protected:
     void SetUp() override {
         if (!std::getenv("SCRAPSIDE_TEST_DISPLAY")) GTEST_SKIP() << "runs from tests/app/real-window.sh";
-        application.emplace(LaunchOptions{.scene = ""}, [this] { window.emplace("Scrapside test"); });
+        application.emplace(LaunchOptions{.overlayFolders = {"tests/content"}, .scene = ""},
+                            [this] { window.emplace("Scrapside test"); });
     }
 
     void TearDown() override {
@@ -70,6 +71,19 @@ TEST_F(RealWindow, MouseAndKeysReachTheWidgetsAtAnySize) {
     ASSERT_TRUE(PlayUntil([] { return Screen::Size() == Vector2Int(800, 600); }));
     Do(MoveTo(Driver::ScreenPointOf(Driver::FindObject("RatePopup/Star2"))) + "click 1");
     EXPECT_TRUE(PlayUntil([] { return LocalService().Calls().back().Dump() == R"({"call":"rated","stars":2})"; }));
+}
+
+TEST_F(RealWindow, TheMouseSteersTheRunnerOverTheFinishLine) {
+    Scenes::Load("scenes/street");
+    ASSERT_TRUE(PlayUntil([] { return !Scenes::IsBusy(); }));
+    const auto isAt = [](const char* who, const char* where) {
+        return Distance(Driver::FindObject(who).Position(), Driver::FindObject(where).Position()) < 2.5f;
+    };
+
+    Do(MoveTo({270, 200}) + "mousedown 1 sleep 0.2 " + MoveTo({270, 400}));
+    EXPECT_TRUE(PlayUntil([] { return Driver::FindObject("Panel").LocalScale() == Vector3(1); }));
+    EXPECT_TRUE(PlayUntil([&] { return isAt("Runner", "LastHouse") && isAt("Walker", "Goal"); }));
+    Do("mouseup 1");
 }
 
 }  // namespace

@@ -1,0 +1,112 @@
+#include "playtest/bench/LocationBench.h"
+
+#include "engine/core/Lists.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Quality.h"
+#include "player/character/PlayerController.h"
+#include "player/health/Damagable.h"
+#include "playtest/Driver.h"
+#include "playtest/Staging.h"
+#include "playtest/bench/Samples.h"
+#include "world/loading/SceneController.h"
+#include "world/tiles/LocationController.h"
+#include "world/tiles/TileController.h"
+
+namespace scrap {
+namespace {
+
+/// A small location is toured again until it has given this many frames.
+constexpr int leastFrames = 1800;
+/// At each stop the player runs one small circle.
+constexpr int framesPerStop = 60;
+constexpr float settleTime = 4;
+
+struct DrawingTimes {
+    Samples elapsed;
+    Samples computing;
+};
+
+/// The first frame at a new place or quality uploads meshes and compiles shaders, so the second one counts.
+FrameStats Draw(Graphics& graphics, int quality, DrawingTimes& times) {
+    Quality::SetLevel(quality);
+    const FrameStats stats = graphics.DrawOffscreen();
+    times.computing.MeasureAllThreads([&] { times.elapsed.MeasureElapsed([&] { graphics.DrawOffscreen(); }); });
+    return stats;
+}
+
+}  // namespace
+
+void LocationBench::MeasurePlay(Json& figures) {
+    Samples load;
+    load.MeasureComputing([this] { Open(); });
+    driver.Play(settleTime);
+
+    Samples frames;
+    const std::vector<Vector3> stops = Stops();
+    for (int visit = 0; visit < std::max(Count(stops), leastFrames / framesPerStop); ++visit) {
+        GoTo(stops.at(visit % Count(stops)));
+        for (int frame = 0; frame < framesPerStop && !Staging::Loader().IsLoading(); ++frame) {
+            const float angle = 2 * pi * static_cast<float>(frame) / framesPerStop;
+            driver.HoldStick({std::cos(angle), std::sin(angle)});
+            frames.MeasureComputing([this] { driver.Step(); });
+        }
+        driver.HoldStick({});
+    }
+    figures["tiles"] = Staging::Location().AllLocationTiles().Count();
+    figures["load_ms"] = std::round(load.Median());
+    figures["sim_ms"] = frames.Median();
+    figures["sim_p99_ms"] = frames.Quantile(0.99);
+    figures["sim_max_ms"] = frames.Longest();
+}
+
+void LocationBench::MeasureDrawing(Json& figures) {
+    Open();
+    driver.Play(settleTime);
+
+    DrawingTimes highest;
+    DrawingTimes lowest;
+    FrameStats most;
+    for (const Vector3& stop : Stops()) {
+        GoTo(stop);
+        Draw(driver.GetGraphics(), Quality::lowestLevel, lowest);
+        const FrameStats stats = Draw(driver.GetGraphics(), Quality::highestLevel, highest);
+        most = {std::max(most.draws, stats.draws), std::max(most.triangles, stats.triangles)};
+    }
+    figures["render_ms"] = highest.elapsed.Median();
+    figures["render_cpu_ms"] = highest.computing.Median();
+    figures["render_lowest_ms"] = lowest.elapsed.Median();
+    figures["render_lowest_cpu_ms"] = lowest.computing.Median();
+    figures["draws"] = most.draws;
+    figures["triangles"] = most.triangles;
+}
+
+void LocationBench::Open() {
+    const auto hasLoaded = [] { return !Staging::Loader().IsLoading(); };
+    driver.PlayUntil(hasLoaded);
+    Staging::Loader().LoadLocation(key);
+    if (!driver.PlayUntil(hasLoaded)) throw std::runtime_error(NameOf(key) + " does not finish loading");
+    Staging::OpenAllTiles(driver);
+}
+
+std::vector<Vector3> LocationBench::Stops() const {
+    std::vector<Vector3> stops;
+    for (const auto& [tileKey, tile] : Staging::Location().AllLocationTiles()) {
+        if (tile->PlayerSpawnPoint()) stops.push_back(tile->PlayerSpawnPoint()->Position());
+    }
+    if (stops.empty()) stops.push_back(Staging::Player().Position());
+    return stops;
+}
+
+void LocationBench::GoTo(Vector3 stop) {
+    // The last circle may have led through a door.
+    if (Staging::Loader().IsLoading() || Staging::Loader().curLocationKey != key) {
+        Open();
+        driver.Play(settleTime);
+    }
+    const Object* ratePopupClose = Scenes::FindObject("RatePopup/Close");
+    if (ratePopupClose && ratePopupClose->IsActive()) driver.Tap("RatePopup/Close");
+    Staging::Player().playerDamagable->IsGoodMode = true;
+    Staging::Teleport(driver, stop);
+}
+
+}  // namespace scrap
