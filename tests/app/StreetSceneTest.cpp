@@ -58,7 +58,6 @@ TEST_F(StreetScene, IsDrawnOffscreenWithShadows) {
     const Bitmap shadowed = GetGraphics().Capture();
     Quality::SetLevel(Quality::lowestLevel);
     EXPECT_THAT(DarkerShare(shadowed, GetGraphics().Capture()), testing::AllOf(testing::Gt(0.02f), testing::Lt(0.3f)));
-    shadowed.SavePng("/tmp/ci/street.png");
 }
 
 }  // namespace

@@ -27,12 +27,12 @@ public:
         Measure(CLOCK_MONOTONIC, work);
     }
 
-    /// The value that this share of the samples stays below, to a hundredth; 0 without samples.
+    /// The value that this share of the samples stays below, to a thousandth; 0 without samples.
     double Quantile(double share) const {
         if (values.empty()) return 0;
         std::vector<double> sorted = values;
         std::ranges::sort(sorted);
-        return std::round(sorted[std::lround(share * static_cast<double>(sorted.size() - 1))] * 100) / 100;
+        return std::round(sorted[std::lround(share * static_cast<double>(sorted.size() - 1))] * 1e3) / 1e3;
     }
     double Median() const { return Quantile(0.5); }
     double Longest() const { return Quantile(1); }
