@@ -15,24 +15,13 @@
 namespace scrap {
 namespace {
 
-/// A small location is toured again until it has given this many frames.
-constexpr int leastFrames = 1800;
+/// A small location is toured again until it has given this many stops.
+constexpr int leastStops = 20;
 /// At each stop the player runs one small circle.
 constexpr int framesPerStop = 60;
 constexpr float settleTime = 4;
-
-struct DrawingTimes {
-    Samples elapsed;
-    Samples computing;
-};
-
-/// The first frame at a new place or quality uploads meshes and compiles shaders, so the second one counts.
-FrameStats Draw(Graphics& graphics, int quality, DrawingTimes& times) {
-    Quality::SetLevel(quality);
-    const FrameStats stats = graphics.DrawOffscreen();
-    times.computing.MeasureAllThreads([&] { times.elapsed.MeasureElapsed([&] { graphics.DrawOffscreen(); }); });
-    return stats;
-}
+/// The level of a new game.
+constexpr int defaultQuality = 1;
 
 }  // namespace
 
@@ -42,9 +31,8 @@ void LocationBench::MeasurePlay(Json& figures) {
     driver.Play(settleTime);
 
     Samples frames;
-    const std::vector<Vector3> stops = Stops();
-    for (int visit = 0; visit < std::max(Count(stops), leastFrames / framesPerStop); ++visit) {
-        GoTo(stops.at(visit % Count(stops)));
+    for (const Vector3& stop : Stops()) {
+        GoTo(stop);
         for (int frame = 0; frame < framesPerStop && !Staging::Loader().IsLoading(); ++frame) {
             const float angle = 2 * pi * static_cast<float>(frame) / framesPerStop;
             driver.HoldStick({std::cos(angle), std::sin(angle)});
@@ -63,19 +51,25 @@ void LocationBench::MeasureDrawing(Json& figures) {
     Open();
     driver.Play(settleTime);
 
-    DrawingTimes highest;
-    DrawingTimes lowest;
+    DrawTour(Quality::lowestLevel, "render_lowest", figures);
+    DrawTour(defaultQuality, "render_default", figures);
+    DrawTour(Quality::highestLevel, "render", figures);
+}
+
+void LocationBench::DrawTour(int quality, const std::string& name, Json& figures) {
+    Graphics& graphics = driver.GetGraphics();
+    Samples elapsed;
+    Samples computing;
     FrameStats most;
     for (const Vector3& stop : Stops()) {
         GoTo(stop);
-        Draw(driver.GetGraphics(), Quality::lowestLevel, lowest);
-        const FrameStats stats = Draw(driver.GetGraphics(), Quality::highestLevel, highest);
+        Quality::SetLevel(quality);
+        FrameStats stats;
+        computing.MeasureAllThreads([&] { elapsed.MeasureElapsed([&] { stats = graphics.DrawOffscreen(); }); });
         most = {std::max(most.draws, stats.draws), std::max(most.triangles, stats.triangles)};
     }
-    figures["render_ms"] = highest.elapsed.Median();
-    figures["render_cpu_ms"] = highest.computing.Median();
-    figures["render_lowest_ms"] = lowest.elapsed.Median();
-    figures["render_lowest_cpu_ms"] = lowest.computing.Median();
+    figures[name + "_ms"] = elapsed.Median();
+    figures[name + "_cpu_ms"] = computing.Median();
     figures["draws"] = most.draws;
     figures["triangles"] = most.triangles;
 }
@@ -94,6 +88,7 @@ std::vector<Vector3> LocationBench::Stops() const {
         if (tile->PlayerSpawnPoint()) stops.push_back(tile->PlayerSpawnPoint()->Position());
     }
     if (stops.empty()) stops.push_back(Staging::Player().Position());
+    for (int again = 0; Count(stops) < leastStops; ++again) stops.push_back(Vector3(stops[again]));
     return stops;
 }
 

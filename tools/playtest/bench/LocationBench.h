@@ -22,6 +22,8 @@ public:
 private:
     /// Loads the location and opens it, up to the frame in which that is done.
     void Open();
+    /// Draws one frame at each stop, and adds the figures that begin with `name`.
+    void DrawTour(int quality, const std::string& name, Json& figures);
     std::vector<Vector3> Stops() const;
     /// Puts the player there, safe from harm and with no panel over the view.
     void GoTo(Vector3 stop);
