@@ -31,6 +31,7 @@
 namespace scrap {
 
 using namespace Staging;
+using Errands::FieldOf;
 
 namespace {
 
@@ -41,8 +42,6 @@ bool IsRecorded(const IGetUniqueId& thing, std::string_view flag) {
     const std::string text = Store::GetString(thing.UniqueIdentificator());
     return !text.empty() && Json::Parse(text).At(flag).AsBool();
 }
-
-Json FieldOf(const Tracked& thing, std::string_view field) { return TypeRegistry::Inspect(thing).At(field); }
 
 bool CanReach(const Component& thing) { return Bot::DistanceTo(thing.Position()).has_value(); }
 
@@ -101,6 +100,8 @@ void TravelByMap(Bot& bot, LocationKey key) {
 }
 
 }  // namespace
+
+Json Errands::FieldOf(const Tracked& thing, std::string_view field) { return TypeRegistry::Inspect(thing).At(field); }
 
 bool Errands::DefendRegion(Bot& bot) {
     const auto& attacks = Singleton::GetSingleton<RegionAttackController>();

@@ -19,10 +19,16 @@ bool UseDevices(Bot& bot);
 bool PayNextBlocker(Bot& bot);
 bool FightBosses(Bot& bot);
 bool HireWorker(Bot& bot);
+bool BuildBoat(Bot& bot);
+bool GoFishing(Bot& bot);
+bool HaulCargo(Bot& bot);
 
 /// In the order in which the bot considers them.
-constexpr bool (*all[])(Bot&) = {TakePickups, RunQuests,      UpgradeWeapon, FreeCaptive,
-                                 UseDevices,  PayNextBlocker, FightBosses,   HireWorker};
+constexpr bool (*all[])(Bot&) = {TakePickups, RunQuests,  UpgradeWeapon, FreeCaptive, UseDevices, PayNextBlocker,
+                                 FightBosses, HireWorker, BuildBoat,     GoFishing,   HaulCargo};
+
+/// One of the fields that inspection shows.
+Json FieldOf(const Tracked& thing, std::string_view field);
 
 }  // namespace Errands
 
