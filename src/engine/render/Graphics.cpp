@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <stdexcept>
+#include <string_view>
 
 #include "engine/render/Camera.h"
 #include "engine/render/Environment.h"
@@ -24,6 +25,12 @@ void Clear(Color color) {
     glDepthMask(GL_TRUE);
     glClearColor(color.r, color.g, color.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+bool IsSoftwareRasteriser() {
+    const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const auto isInName = [name](const char* word) { return name.find(word) != name.npos; };
+    return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "SwiftShader"}, isInName);
 }
 
 /// The pixels that the world is drawn with.
@@ -70,15 +77,20 @@ void AddVignette(DrawList& list, float strength) {
 class Graphics::Pipeline {
 public:
     /// Returns the target that holds the finished picture.
-    const RenderTarget& DrawFrame() {
+    const RenderTarget& DrawFrame(int samples) {
         stats = {};
         resources.Collect();
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glDisable(GL_DITHER);
         const Camera* camera = Camera::Main();
-        const RenderTarget& picture = camera ? DrawWorld(*camera) : DrawNothing();
+        const RenderTarget& picture = camera ? DrawWorld(*camera, samples) : DrawNothing();
         DrawScreen();
         return picture;
+    }
+
+    /// Multisampling is nearly free on a graphics card, but doubles the work of a software rasteriser.
+    int AffordableSamples() const {
+        return isSoftware && Quality::Level() < Quality::highestLevel ? 0 : Quality::Current().samples;
     }
 
     FrameStats stats;
@@ -90,7 +102,7 @@ private:
         return screen;
     }
 
-    const RenderTarget& DrawWorld(const Camera& camera) {
+    const RenderTarget& DrawWorld(const Camera& camera, int samples) {
         const Quality::Settings& quality = Quality::Current();
         const Environment& environment = Environment::Current();
         std::optional<SunView> sun;
@@ -103,11 +115,11 @@ private:
         meshPass.Prepare(context, sun);
 
         const Vector2Int size = WorldSize();
-        world.Begin({size, quality.samples, true});
+        world.Begin({size, samples, true});
         Clear(environment.hazeColor);
         meshPass.Draw(camera, size);
         blendPass.DrawInWorld(list, camera.ViewProjection());
-        return BringToScreenSize(size, quality.samples > 0);
+        return BringToScreenSize(size, samples > 0);
     }
 
     /// Samples can only be resolved at their own size, so a picture that needs both takes two steps.
@@ -128,6 +140,7 @@ private:
         blendPass.DrawOnScreen(list, Screen::Size());
     }
 
+    const bool isSoftware = IsSoftwareRasteriser();
     GpuResources resources;
     MeshPass meshPass{resources, stats};
     BlendPass blendPass{resources, stats};
@@ -147,16 +160,16 @@ Graphics::Graphics() {
 Graphics::~Graphics() = default;
 
 FrameStats Graphics::DrawToWindow() {
-    pipeline->DrawFrame().CopyToWindow();
+    pipeline->DrawFrame(pipeline->AffordableSamples()).CopyToWindow();
     return pipeline->stats;
 }
 
 FrameStats Graphics::DrawOffscreen() {
-    pipeline->DrawFrame();
+    pipeline->DrawFrame(pipeline->AffordableSamples());
     glFinish();
     return pipeline->stats;
 }
 
-Bitmap Graphics::Capture() { return pipeline->DrawFrame().Read(); }
+Bitmap Graphics::Capture() { return pipeline->DrawFrame(Quality::Current().samples).Read(); }
 
 }  // namespace scrap

@@ -25,7 +25,7 @@ public:
     FrameStats DrawToWindow();
     /// Draws into a framebuffer of its own and waits until that is done.
     FrameStats DrawOffscreen();
-    /// Draws offscreen and reads the picture back.
+    /// Draws offscreen and reads the picture back. It is multisampled as on a graphics card.
     Bitmap Capture();
 
 private:

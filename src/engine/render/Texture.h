@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <memory>
 
 #include "engine/render/Bitmap.h"
@@ -16,6 +17,12 @@ public:
         Repeating,  ///< bilinear and tiled
     };
 
+    /// From `first` up to but without `end`; none at first.
+    struct Rows {
+        int first = std::numeric_limits<int>::max();
+        int end = 0;
+    };
+
     explicit Texture(Bitmap bitmap, Sampling sampling = Sampling::Smooth)
         : bitmap(std::move(bitmap)), sampling(sampling) {}
     Texture(const Texture&) = delete;
@@ -23,8 +30,10 @@ public:
 
     const Bitmap& Pixels() const { return bitmap; }
     Sampling GetSampling() const { return sampling; }
-    Bitmap& Edit() {
-        isChanged = true;
+    Bitmap& Edit() { return EditRows(0, bitmap.Height()); }
+    /// Only these rows are uploaded again.
+    Bitmap& EditRows(int first, int count) {
+        changedRows = {std::min(changedRows.first, first), std::max(changedRows.end, first + count)};
         return bitmap;
     }
 
@@ -33,7 +42,7 @@ private:
 
     Bitmap bitmap;
     Sampling sampling;
-    mutable bool isChanged = true;
+    mutable Rows changedRows;
     /// Stands for its copy on the graphics card.
     mutable std::shared_ptr<const void> token;
 };

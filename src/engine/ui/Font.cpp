@@ -45,7 +45,7 @@ float Font::Advance(char32_t code) {
 const Texture& Font::Atlas() {
     if (!atlas) {
         atlas = std::make_unique<Texture>(Bitmap(atlasSize, atlasSize, {255, 255, 255, 0}));
-        // All at once, as each later letter has the whole atlas uploaded again.
+        // All at once, as painting a letter takes long enough to make a frame late.
         for (char32_t code = ' '; code <= '~'; ++code) glyphs[code] = PaintGlyph(code);
     }
     return *atlas;
@@ -68,7 +68,7 @@ Glyph Font::PaintGlyph(char32_t code) {
     const Vector2Int size(field.width, field.rows);
     if (cursor.x + size.x > atlasSize) cursor = {0, cursor.y + std::exchange(shelfHeight, 0)};
     if (cursor.y + size.y > atlasSize) return {};
-    Bitmap& pixels = atlas->Edit();
+    Bitmap& pixels = atlas->EditRows(cursor.y, size.y);
     for (int y = 0; y < size.y; ++y) {
         for (int x = 0; x < size.x; ++x) pixels.At(cursor.x + x, cursor.y + y).a = field.buffer[y * field.pitch + x];
     }

@@ -11,8 +11,8 @@ namespace {
 
 constexpr int smallestMipmap = 2;
 
-std::vector<Pixel> Premultiplied(const Bitmap& bitmap) {
-    std::vector<Pixel> pixels(&bitmap.At(0, 0), &bitmap.At(0, 0) + bitmap.Width() * bitmap.Height());
+std::vector<Pixel> PremultipliedRows(const Bitmap& bitmap, int first, int count) {
+    std::vector<Pixel> pixels(&bitmap.At(0, first), &bitmap.At(0, first) + bitmap.Width() * count);
     for (Pixel& pixel : pixels) {
         pixel.r = pixel.r * pixel.a / 255;
         pixel.g = pixel.g * pixel.a / 255;
@@ -81,17 +81,24 @@ void GpuTexture::Bind(int unit) const {
     glBindTexture(GL_TEXTURE_2D, id);
 }
 
-void GpuTexture::Upload(const Texture& texture) {
+void GpuTexture::Allocate(const Texture& texture) {
     const Bitmap& bitmap = texture.Pixels();
     const bool isMipmapped = texture.GetSampling() == Texture::Sampling::Mipmapped;
     const GLint wrap = texture.GetSampling() == Texture::Sampling::Repeating ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.Width(), bitmap.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 Premultiplied(bitmap).data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.Width(), bitmap.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, isMipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, isMipmapped ? smallestMipmap : 0);
-    if (isMipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void GpuTexture::Upload(const Texture& texture, int firstRow, int endRow) {
+    const Bitmap& bitmap = texture.Pixels();
+    const int rows = endRow - firstRow;
+    if (rows <= 0) return;
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, bitmap.Width(), rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                    PremultipliedRows(bitmap, firstRow, rows).data());
+    if (texture.GetSampling() == Texture::Sampling::Mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 const GpuMesh& GpuResources::CopyOf(const Mesh& mesh) {
@@ -107,11 +114,15 @@ const GpuMesh& GpuResources::CopyOf(const Mesh& mesh) {
 
 void GpuResources::Bind(const Texture& texture, int unit) {
     std::unique_ptr<GpuTexture>& copy = textures[Ensured(texture.token)];
-    const bool isStale = !copy || texture.isChanged;
-    if (!copy) copy = std::make_unique<GpuTexture>();
+    const bool isNew = !copy;
+    if (isNew) copy = std::make_unique<GpuTexture>();
     copy->Bind(unit);
-    if (isStale) copy->Upload(texture);
-    texture.isChanged = false;
+    if (isNew) {
+        copy->Allocate(texture);
+        texture.changedRows = {0, texture.Pixels().Height()};
+    }
+    copy->Upload(texture, texture.changedRows.first, texture.changedRows.end);
+    texture.changedRows = {};
 }
 
 void GpuResources::Collect() {

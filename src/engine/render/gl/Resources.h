@@ -45,8 +45,10 @@ public:
     GpuTexture(const GpuTexture&) = delete;
     GpuTexture& operator=(const GpuTexture&) = delete;
 
-    /// It must be bound.
-    void Upload(const Texture& texture);
+    // For these two it must be bound.
+    void Allocate(const Texture& texture);
+    void Upload(const Texture& texture, int firstRow, int endRow);
+
     void Bind(int unit) const;
     unsigned Id() const { return id; }
 

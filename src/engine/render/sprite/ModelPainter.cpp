@@ -97,8 +97,10 @@ private:
         const int count = int(distances.size());
         for (int step = 0; step < count; ++step) {
             const int index = way > 0 ? step : count - 1 - step;
+            if (distances[index] == 0) continue;
+            const Vector2Int point(index % size.x, index / size.x);
             for (Vector2Int offset : earlier) {
-                const Vector2Int other = Vector2Int(index % size.x, index / size.x) + offset * way;
+                const Vector2Int other = point + offset * way;
                 if (other.x < 0 || other.y < 0 || other.x >= size.x || other.y >= size.y) continue;
                 const float through = distances[other.y * size.x + other.x] + glm::length(Vector2(offset));
                 distances[index] = std::min(distances[index], through);

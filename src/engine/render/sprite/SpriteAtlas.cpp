@@ -13,7 +13,7 @@ constexpr int padding = 4;
 SpriteRegion SpriteAtlas::Add(const Bitmap& picture) {
     const Vector2Int size(picture.Width(), picture.Height());
     const Vector2Int corner = Reserve(size + 2 * padding) + padding;
-    Bitmap& page = pages.back()->Edit();
+    Bitmap& page = pages.back()->EditRows(corner.y - padding, size.y + 2 * padding);
     for (int y = -padding; y < size.y + padding; ++y) {
         for (int x = -padding; x < size.x + padding; ++x) {
             page.At(corner.x + x, corner.y + y) =
