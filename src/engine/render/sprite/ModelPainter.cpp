@@ -65,20 +65,37 @@ public:
 private:
     static float Area(Vector2 a, Vector2 b, Vector2 c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); }
 
+    /// The steps along a row, up to `last`, at which no corner's weight is negative.
+    static std::pair<int, int> StepsInside(Vector3 weights, Vector3 perStep, int last) {
+        constexpr float seamTolerance = 1e-5f;
+        float from = 0, to = float(last);
+        for (int corner = 0; corner < 3; ++corner) {
+            const float room = weights[corner] + seamTolerance;
+            if (perStep[corner] > 0) from = std::max(from, -room / perStep[corner]);
+            if (perStep[corner] < 0) to = std::min(to, -room / perStep[corner]);
+            if (perStep[corner] == 0 && room < 0) to = -1;
+        }
+        if (from > to) return {0, -1};
+        return {int(std::ceil(from)), int(to)};
+    }
+
     void Fill(const SeenVertex& a, const SeenVertex& b, const SeenVertex& c) {
-        constexpr float seamTolerance = -1e-5f;
         const Vector2 pa = a.position, pb = b.position, pc = c.position;
         const float area = Area(pa, pb, pc);
         if (area == 0) return;
         const Vector2Int low = glm::max(Vector2Int(glm::min(pa, glm::min(pb, pc))), 0);
         const Vector2Int high = glm::min(Vector2Int(glm::max(pa, glm::max(pb, pc))), size - 1);
+        const Vector3 perStep = Vector3(pb.y - pc.y, pc.y - pa.y, pa.y - pb.y) / area;
+        const Vector3 depthOfCorners(a.position.z, b.position.z, c.position.z);
+        const bool isPlain = a.color == b.color && b.color == c.color;
         for (int y = low.y; y <= high.y; ++y) {
-            for (int x = low.x; x <= high.x; ++x) {
-                const Vector2 p(x + 0.5f, y + 0.5f);
-                const Vector3 weights = Vector3(Area(p, pb, pc), Area(pa, p, pc), Area(pa, pb, p)) / area;
-                if (std::min({weights.x, weights.y, weights.z}) < seamTolerance) continue;
-                Plot(y * size.x + x, glm::dot(weights, {a.position.z, b.position.z, c.position.z}),
-                     a.color * weights.x + b.color * weights.y + c.color * weights.z);
+            const Vector2 p(low.x + 0.5f, y + 0.5f);
+            const Vector3 first = Vector3(Area(p, pb, pc), Area(pa, p, pc), Area(pa, pb, p)) / area;
+            const auto [from, to] = StepsInside(first, perStep, high.x - low.x);
+            for (int step = from; step <= to; ++step) {
+                const Vector3 weights = first + perStep * float(step);
+                Plot(y * size.x + low.x + step, glm::dot(weights, depthOfCorners),
+                     isPlain ? a.color : a.color * weights.x + b.color * weights.y + c.color * weights.z);
             }
         }
     }
@@ -88,7 +105,7 @@ private:
         constexpr float samePlane = 1e-5f;
         if (depth > depths[index] + samePlane) return;
         depths[index] = depth;
-        colors[index] = Vector4(Vector3(color), 1) * color.w + colors[index] * (1 - color.w);
+        colors[index] = color.w == 1 ? color : Vector4(Vector3(color), 1) * color.w + colors[index] * (1 - color.w);
     }
 
     /// One sweep of a chamfer distance transform, forwards (1) or backwards (-1).
