@@ -81,7 +81,7 @@ void Monkey::Act() {
     };
     std::vector<const Action*> lots;
     for (const Action& action : actions) {
-        if (!action.needsControl || (IsFree() && !watchdog.IsScreenCovered()))
+        if (!action.needsControl || (IsFree() && !Watchdog::IsScreenCovered()))
             lots.insert(lots.end(), action.weight, &action);
     }
     if (!Loader().IsLoading()) visited.insert(Loader().curLocationKey);
@@ -90,7 +90,7 @@ void Monkey::Act() {
 }
 
 void Monkey::SitOutHindrance() {
-    if (watchdog.IsScreenCovered()) TapControl();
+    if (Watchdog::IsScreenCovered()) TapControl();
     Pass(0.5f);
 }
 
@@ -245,7 +245,7 @@ void Monkey::Die() {
 
 void Monkey::Reload() {
     // The settings, which offer it, can be opened whenever nothing covers them.
-    if (watchdog.IsScreenCovered()) return;
+    if (Watchdog::IsScreenCovered()) return;
     Note("reload");
     Loader().ReloadLocation();
 }

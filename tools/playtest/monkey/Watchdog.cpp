@@ -42,14 +42,14 @@ bool IsPlayerOnScreen() {
 }  // namespace
 
 void Watchdog::Watch() {
-    if (!stick) WatchNewRun();
+    if (!watchedPlayer) WatchNewRun();
     ++frames;
     if (frames % framesBetweenLooks == 0) CheckHindrance();
     if (frames % framesBetweenCounts == 0) CheckAmounts();
 }
 
 void Watchdog::WatchNewRun() {
-    stick = Driver::Find<Stick>().GetObject();
+    watchedPlayer = Player();
     heldUp = helpless = 0;
     // An entry that falls below zero goes at once, so only the event shows it.
     Player().inventoryDataHolder->OnResourceRemove.Subscribe(&Player(), [](ResourceType type, int left) {
@@ -65,14 +65,15 @@ std::vector<Ref<Control>> Watchdog::PressableControls() {
     return controls;
 }
 
-bool Watchdog::IsScreenCovered() const {
-    const auto reachesStick = [this](float height) {
-        return Interface::ObjectAt(Vector2(Screen::Size()) * Vector2(0.5f, height)) == stick.Get();
+bool Watchdog::IsScreenCovered() {
+    const auto reachesStick = [](float height) {
+        const Object* reached = Interface::ObjectAt(Vector2(Screen::Size()) * Vector2(0.5f, height));
+        return reached && reached->GetComponent<Stick>();
     };
     return !reachesStick(0.1f) && !reachesStick(0.3f) && !reachesStick(0.8f);
 }
 
-std::string Watchdog::Hindrance() const {
+std::string Watchdog::Hindrance() {
     if (!Player().HasControl()) return "without control";
     if (!Driver::FindObject("Player/Model").IsActive()) return "invisible";
     if (!IsPlayerOnScreen()) return "off the screen";

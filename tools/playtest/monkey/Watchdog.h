@@ -22,16 +22,16 @@ public:
     /// The buttons, toggles and sliders that a press would reach now.
     static std::vector<Ref<Control>> PressableControls();
     /// Whether something lies over the stick and the everyday buttons.
-    bool IsScreenCovered() const;
+    static bool IsScreenCovered();
 
 private:
     void WatchNewRun();
     /// What keeps the player from playing; empty when nothing does.
-    std::string Hindrance() const;
+    static std::string Hindrance();
     void CheckHindrance();
     static void CheckAmounts();
 
-    Ref<Object> stick;
+    Ref<Component> watchedPlayer;
     int frames = 0;
     float heldUp = 0;
     /// The part of that since a panel last waited for a tap.

@@ -1,0 +1,271 @@
+#include <climits>
+
+#include "EnduranceTest.h"
+#include "Tour.h"
+#include "economy/modifiers/ModifiersUpgradesData.h"
+#include "economy/offers/RVResourceStackData.h"
+#include "economy/trash/TrashCanData.h"
+#include "engine/store/Store.h"
+#include "player/character/PlayerController.h"
+#include "player/level/PlayerLevelController.h"
+#include "playtest/Driver.h"
+#include "playtest/Script.h"
+#include "playtest/Staging.h"
+#include "regions/income/OfflineIncomeData.h"
+#include "world/layout/LocationLayout.h"
+#include "world/loading/SceneController.h"
+
+namespace scrap {
+namespace {
+
+using namespace Staging;
+using Texts = std::map<std::string, std::string>;
+
+/// The last stop of the late save: a region, with most kinds of places.
+constexpr LocationKey home = LocationKey::Loc_3_Suburbs;
+
+// Ways to spoil a text
+
+/// Replaces the values that are neither lists nor objects; with a `field`, only those of that name.
+void ReplaceValues(Json& json, const Json& number, const Json& other, std::string_view field = {}) {
+    if (json.IsArray()) {
+        for (Json& item : json.EditArray()) ReplaceValues(item, number, other, field);
+    } else if (json.IsObject()) {
+        for (auto& [name, member] : json.EditObject()) ReplaceValues(member, number, other, name == field ? "" : field);
+    } else if (field.empty() && (json.IsNumber() || (json.IsString() && !other.IsNull()))) {
+        json = json.IsNumber() ? number : other;
+    }
+}
+
+std::string WithValues(const std::string& text, const Json& number, const Json& other = {}, std::string_view field = {}) {
+    Json json = ParseLoosely(text);
+    ReplaceValues(json, number, other, field);
+    return json.Dump();
+}
+
+std::string WithEmptyLists(const std::string& text) {
+    Json json = ParseLoosely(text);
+    if (!json.IsObject()) return "[]";
+    for (auto& [name, member] : json.EditObject()) {
+        if (member.IsArray()) member = Json::Array{};
+    }
+    return json.Dump();
+}
+
+constexpr int unknownNumber = 7777;
+
+/// By the name of the way; those that change nothing, or give what another gave, are left out.
+Texts Manglings(const std::string& text) {
+    const Texts all{{"truncated", text.substr(0, text.size() / 2)},
+                    {"emptied", ""},
+                    {"with empty lists", WithEmptyLists(text)},
+                    {"mistyped", WithValues(text, "seven", 7)},
+                    {"huge", WithValues(text, INT_MAX)},
+                    {"beyond all ranges", WithValues(text, 1e300)},
+                    {"negative", WithValues(text, -5)},
+                    {"unknown", WithValues(text, unknownNumber, "Nonesuch")}};
+    std::set<std::string> seen{ParseLoosely(text).Dump()};
+    Texts distinct;
+    for (const auto& [name, mangled] : all) {
+        if (seen.insert(mangled).second) distinct[name] = mangled;
+    }
+    return distinct;
+}
+
+/// The names of the fields that hold plain values, at any depth.
+void CollectFields(const Json& json, const std::string& name, std::set<std::string>& fields) {
+    if (json.IsArray()) {
+        for (const Json& item : json.AsArray()) CollectFields(item, name, fields);
+    } else if (json.IsObject()) {
+        for (const auto& [memberName, member] : json.AsObject()) CollectFields(member, memberName, fields);
+    } else {
+        fields.insert(name);
+    }
+}
+
+std::vector<std::string> FieldsOf(const std::string& text) {
+    std::set<std::string> fields;
+    CollectFields(ParseLoosely(text), "", fields);
+    return {fields.begin(), fields.end()};
+}
+
+// The late save
+
+struct LateSave {
+    Texts records;
+    Texts remoteTexts;
+    /// Where each record was first written.
+    std::map<std::string, LocationKey> places;
+};
+
+Texts StoredRecords() {
+    Texts records;
+    for (const std::string& key : Store::Keys()) records[key] = *Store::Peek(key);
+    return records;
+}
+
+Texts RemoteTexts() {
+    return {{"OpenBlockerCostData", CollectBlockerCosts().Dump()},
+            {"BridgeUpgradeCostData", "Level,Resource,Count\n1,14-Rope,5"},
+            {"RVResourceStackData", Singleton::GetSingleton<RVResourceStackData>().GetJson()},
+            {"TrashCanData", Singleton::GetSingleton<TrashCanData>().GetJson()},
+            {"OfflineIncomeData", Singleton::GetSingleton<OfflineIncomeData>().GetJson()},
+            {"ModifiersUpgradesData", Singleton::GetSingleton<ModifiersUpgradesData>().GetJson()},
+            {"IsMapEnabled", "1"},
+            {"regionAttackTimePeriod", "2"}};
+}
+
+LateSave PlayToLateSave() {
+    Driver driver;
+    driver.Start();
+    Tour tour(driver);
+    LateSave save{.remoteTexts = RemoteTexts()};
+    for (const auto& [key, text] : StoredRecords()) save.places[key] = home;
+    for (const LocationKey location : ValuesOf<LocationKey>()) {
+        Load(driver, location);
+        tour.UsePlaces();
+        OpenAllTiles(driver);
+        driver.Play(1);
+        tour.DefeatEverybody();
+        tour.UsePlaces();
+        for (const auto& [key, text] : StoredRecords()) {
+            save.places.try_emplace(key, key.starts_with("Loc_") ? location : home);
+        }
+    }
+    Load(driver, home);
+    tour.Settle();
+    driver.Play(2);
+    save.records = StoredRecords();
+    if (getenv("DUMP")) for (auto& [k, v] : save.records) printf("REC %s %s\n", k.c_str(), ParseLoosely(v).Dump().substr(0, 200).c_str());
+    return save;
+}
+
+/// Some hours after the late save, so that income and an attack are due.
+DriverOptions StartingWith(const Texts& records) {
+    DriverOptions options;
+    options.now = "2026-01-01T18:00:00";
+    options.waitForPlayer = false;
+    options.prepare = [records] {
+        if (!Store::Keys().empty()) return;
+        for (const auto& [key, text] : records) {
+            const Json value = ParseLoosely(text);
+            if (value.IsInteger()) {
+                Store::SetInt(key, value.AsInt());
+            } else {
+                Store::SetString(key, text);
+            }
+        }
+    };
+    return options;
+}
+
+/// The records that the game rewrites by itself as time passes and the player moves.
+bool IsLive(const std::string& key, const std::string& text) {
+    static const std::set<std::string> live{"UserTimeTracker", "PlayerPlayerData", "SceneController", "Player_InventoryData", "RegionData"};
+    return live.contains(key) || text.find("craftCount") != std::string::npos;
+}
+
+class MangledData : public EnduranceTest {
+protected:
+    /// Starts, gives the player control, and does `more`.
+    static void ExpectToPlay(const DriverOptions& options, const std::function<void(Driver&, Tour&)>& more) {
+        Errors::Guard({}, [&] {
+            Driver driver(options);
+            Tour tour(driver);
+            driver.Play(2);
+            tour.Settle();
+            more(driver, tour);
+        });
+        ExpectNoErrors();
+    }
+
+    void ExpectUntouchedBut(const std::string& mangledKey) const {
+        for (const auto& [key, text] : late.records) {
+            if (key == mangledKey) continue;
+            EXPECT_TRUE(Store::HasKey(key)) << key;
+            if (!IsLive(key, text)) {
+                EXPECT_EQ(Store::Peek(key), text) << key;
+            }
+        }
+    }
+
+    /// One record for each kind: the hundreds of tiles and blockers are all read by the same code.
+    Texts RecordOfEachKind() const {
+        std::set<std::vector<std::string>> shapes;
+        Texts records;
+        for (const auto& [key, text] : late.records) {
+            if (!key.starts_with("Loc_") || shapes.insert(FieldsOf(text)).second) records[key] = text;
+        }
+        return records;
+    }
+
+    const LateSave late = PlayToLateSave();
+};
+
+void UseEverything(Driver& driver, Tour& tour) {
+    Player().playerLevelController->AddXP(500);
+    tour.UsePlaces();
+    tour.Walk();
+    driver.Restart();
+    driver.Play(2);
+    tour.Walk();
+}
+
+TEST_F(MangledData, OneSpoiltRecordCostsNoOther) {
+    for (const auto& [key, text] : RecordOfEachKind()) {
+        for (const auto& [way, mangled] : Manglings(text)) {
+            SCOPED_TRACE(key + " " + way);
+            Texts records = late.records;
+            records[key] = mangled;
+            ExpectToPlay(StartingWith(records), [&, key = key](Driver& driver, Tour& tour) {
+                ExpectUntouchedBut(key);
+                if (late.places.at(key) != home) Load(driver, late.places.at(key));
+                tour.Walk();
+            });
+        }
+    }
+}
+
+// A record is read all or nothing, so a strange value reaches the game only when the fields around it are sound.
+TEST_F(MangledData, StrangeValuesInEveryFieldOfEveryRecordArePlayedWith) {
+    std::size_t mostFields = 0;
+    for (const auto& [key, text] : late.records) mostFields = std::max(mostFields, FieldsOf(text).size());
+    for (std::size_t round = 0; round < mostFields; ++round) {
+        for (const int number : {INT_MAX, -5, unknownNumber}) {
+            SCOPED_TRACE(fmt::format("field {} of every record is {}", round, number));
+            Texts records = late.records;
+            for (auto& [key, text] : records) {
+                const std::vector<std::string> fields = FieldsOf(text);
+                text = WithValues(text, number, "Nonesuch", fields.empty() ? "" : fields[round % fields.size()]);
+            }
+            ExpectToPlay(StartingWith(records), [](Driver& driver, Tour& tour) {
+                Load(driver, home);
+                UseEverything(driver, tour);
+            });
+        }
+    }
+}
+
+TEST_F(MangledData, SpoiltRemoteTextsArePlayedWith) {
+    for (const auto& [name, text] : late.remoteTexts) {
+        Texts manglings = Manglings(text);
+        for (const std::string& field : FieldsOf(text)) {
+            for (const int number : {INT_MAX, -5}) {
+                manglings[fmt::format("with {} {}", field, number)] = WithValues(text, number, {}, field);
+            }
+        }
+        for (const auto& [way, mangled] : manglings) {
+            if (mangled == ParseLoosely(text).Dump()) continue;
+            SCOPED_TRACE(name + " " + way);
+            DriverOptions options = StartingWith(late.records);
+            options.remoteOverrides[name] = ParseLoosely(mangled).IsNumber() ? ParseLoosely(mangled) : mangled;
+            ExpectToPlay(options, [this](Driver& driver, Tour& tour) {
+                ExpectUntouchedBut("");
+                UseEverything(driver, tour);
+            });
+        }
+    }
+}
+
+}  // namespace
+}  // namespace scrap

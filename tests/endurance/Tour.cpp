@@ -1,0 +1,105 @@
+#include "Tour.h"
+
+#include "economy/inventory/InventoryDataHolder.h"
+#include "economy/zones/DamagableMarkers.h"
+#include "economy/zones/InteractableAreaHelper.h"
+#include "engine/ui/Control.h"
+#include "player/character/PlayerController.h"
+#include "player/health/Damagable.h"
+#include "playtest/Driver.h"
+#include "playtest/Staging.h"
+#include "playtest/campaign/Bot.h"
+#include "playtest/monkey/Watchdog.h"
+#include "world/loading/SceneController.h"
+#include "world/tiles/TileController.h"
+#include "world/triggers/LocationLoadTrigger.h"
+
+namespace scrap {
+
+using namespace Staging;
+
+namespace {
+
+const std::set<std::string> answers{"Choice1", "Close", "CloseMap", "Collect", "Later"};
+const std::set<std::string> offers{"Max", "Buy", "Take", "Use"};
+
+/// The types of the components from the tile down to this one.
+std::string KindOf(const Component& part) {
+    std::string kind;
+    for (const Object* at = &part.GetObject(); at && !at->GetComponent<TileController>(); at = at->Parent()) {
+        for (const auto& component : at->Components()) kind += typeid(*component).name();
+    }
+    return kind;
+}
+
+bool LeadsAway(const Component& part) {
+    const Object* place = part.GetObject().Parent();
+    return place && place->GetComponentInChildren<LocationLoadTrigger>();
+}
+
+}  // namespace
+
+void Tour::TapAny(const std::set<std::string>& names) {
+    for (const Ref<Control>& control : Watchdog::PressableControls()) {
+        if (names.contains(control->GetObject().Name())) return driver.Tap(control->GetObject());
+    }
+}
+
+void Tour::Settle() {
+    for (int round = 0; round < 120; ++round) {
+        TapAny(answers);
+        if (!Loader().IsLoading() && Player().HasControl() && !Watchdog::IsScreenCovered()) return;
+        driver.Play(0.5f);
+    }
+    throw std::runtime_error("the player does not get control");
+}
+
+void Tour::Walk() {
+    for (const Vector2& stick : {Vector2(0, -1), Vector2(1, 0), Vector2(-1, 0), Vector2(0, 1)}) {
+        Settle();
+        const Vector3 before = Player().Position();
+        driver.Stick(stick, 0.2f);
+        if (Length(Flattened(Player().Position() - before)) > 0.1f) return;
+    }
+    throw std::runtime_error("the player cannot walk");
+}
+
+void Tour::Visit(Vector3 place) {
+    constexpr int plenty = 500;
+    Settle();
+    InventoryDataHolder& inventory = *Player().inventoryDataHolder;
+    for (const ResourceType type : ValuesOf<ResourceType>()) {
+        if (inventory.GetResource(type) < plenty / 2) inventory.AddResource(type, plenty);
+    }
+    Teleport(driver, place);
+    driver.Play(1);
+    TapAny(offers);
+    driver.Play(1.5f);
+}
+
+void Tour::UsePlaces() {
+    const LocationKey location = Loader().curLocationKey;
+    const auto visitEachKind = [&](const auto& parts) {
+        for (const auto& part : parts) {
+            if (!part || !part->GetObject().template GetComponentInParent<TileController>() || LeadsAway(*part)) continue;
+            if (kindsMet.insert(KindOf(*part)).second) Visit(part->Position());
+        }
+    };
+    visitEachKind(Bot::Around<InteractableAreaHelper>());
+    visitEachKind(Bot::Around<InteractableObjectMarkerBase>());
+    Settle();
+    if (Loader().curLocationKey != location) Load(driver, location);
+}
+
+void Tour::DefeatEverybody() {
+    for (const auto& marker : Bot::Around<CharacterInteractableObjectMarker>()) {
+        Settle();
+        if (!marker || IsPlayer(*marker) || !marker->IsCanInteractable()) continue;
+        marker->damagable->Damage(Player().GetObject(), 1e6f);
+        driver.Step();
+    }
+    driver.Play(10);
+    Settle();
+}
+
+}  // namespace scrap
