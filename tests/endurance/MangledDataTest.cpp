@@ -2,6 +2,7 @@
 
 #include "EnduranceTest.h"
 #include "Tour.h"
+#include "economy/modifiers/Modifiers.h"
 #include "economy/modifiers/ModifiersUpgradesData.h"
 #include "economy/offers/RVResourceStackData.h"
 #include "economy/trash/TrashCanData.h"
@@ -110,7 +111,7 @@ Texts RemoteTexts() {
             {"RVResourceStackData", Singleton::GetSingleton<RVResourceStackData>().GetJson()},
             {"TrashCanData", Singleton::GetSingleton<TrashCanData>().GetJson()},
             {"OfflineIncomeData", Singleton::GetSingleton<OfflineIncomeData>().GetJson()},
-            {"ModifiersUpgradesData", Singleton::GetSingleton<ModifiersUpgradesData>().GetJson()},
+            {"ModifiersUpgradesData", Player().modifiers->upgrades->GetJson()},
             {"IsMapEnabled", "1"},
             {"regionAttackTimePeriod", "2"}};
 }
