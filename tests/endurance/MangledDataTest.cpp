@@ -53,8 +53,6 @@ std::string WithEmptyLists(const std::string& text) {
     return json.Dump();
 }
 
-constexpr int unknownNumber = 7777;
-
 /// By the name of the way; those that change nothing, or give what another gave, are left out.
 Texts Manglings(const std::string& text) {
     const Texts all{{"truncated", text.substr(0, text.size() / 2)},
@@ -64,7 +62,7 @@ Texts Manglings(const std::string& text) {
                     {"huge", WithValues(text, INT_MAX)},
                     {"beyond all ranges", WithValues(text, 1e300)},
                     {"negative", WithValues(text, -5)},
-                    {"unknown", WithValues(text, unknownNumber, "Nonesuch")}};
+                    {"unknown", WithValues(text, 7777, "Nonesuch")}};
     std::set<std::string> seen{ParseLoosely(text).Dump()};
     Texts distinct;
     for (const auto& [name, mangled] : all) {
@@ -90,12 +88,31 @@ std::vector<std::string> FieldsOf(const std::string& text) {
     return {fields.begin(), fields.end()};
 }
 
+/// Rounds in each of which one field of every text holds a strange value, until every field has held each.
+std::map<std::string, Texts> FieldByField(const Texts& texts) {
+    std::map<std::string, std::vector<std::string>> fields;
+    std::size_t mostFields = 0;
+    for (const auto& [key, text] : texts) mostFields = std::max(mostFields, (fields[key] = FieldsOf(text)).size());
+
+    std::map<std::string, Texts> rounds;
+    for (std::size_t index = 0; index < mostFields; ++index) {
+        for (const int number : {INT_MAX, -5}) {
+            Texts& round = rounds[fmt::format("field {} of every text is {}", index, number)];
+            for (const auto& [key, text] : texts) {
+                const std::vector<std::string>& own = fields[key];
+                round[key] = own.empty() ? text : WithValues(text, number, "Nonesuch", own[index % own.size()]);
+            }
+        }
+    }
+    return rounds;
+}
+
 // The late save
 
 struct LateSave {
     Texts records;
     Texts remoteTexts;
-    /// Where each record was first written.
+    /// For each record, a location that reads it.
     std::map<std::string, LocationKey> places;
 };
 
@@ -121,7 +138,7 @@ LateSave PlayToLateSave() {
     driver.Start();
     Tour tour(driver);
     LateSave save{.remoteTexts = RemoteTexts()};
-    for (const auto& [key, text] : StoredRecords()) save.places[key] = home;
+    save.places["RegionData"] = home;
     for (const LocationKey location : ValuesOf<LocationKey>()) {
         Load(driver, location);
         tour.UsePlaces();
@@ -129,25 +146,26 @@ LateSave PlayToLateSave() {
         driver.Play(1);
         tour.DefeatEverybody();
         tour.UsePlaces();
-        for (const auto& [key, text] : StoredRecords()) {
-            save.places.try_emplace(key, key.starts_with("Loc_") ? location : home);
-        }
+        for (const auto& [key, text] : StoredRecords()) save.places.try_emplace(key, location);
     }
     Load(driver, home);
-    tour.Settle();
-    driver.Play(2);
+    // One defender can be hurt only after his introduction. With him the region falls, and hires and stocks open.
+    tour.DefeatEverybody();
+    Tour(driver).UsePlaces();
+    driver.Play(20);
     save.records = StoredRecords();
+    for (const auto& [key, text] : save.records) save.places.try_emplace(key, home);
     if (getenv("DUMP")) for (auto& [k, v] : save.records) printf("REC %s %s\n", k.c_str(), ParseLoosely(v).Dump().substr(0, 200).c_str());
     return save;
 }
 
 /// Some hours after the late save, so that income and an attack are due.
-DriverOptions StartingWith(const Texts& records) {
+DriverOptions StartingWith(const Texts& records, const Texts& remoteTexts = {}) {
     DriverOptions options;
+    for (const auto& [name, text] : remoteTexts) options.remoteOverrides[name] = ParseLoosely(text);
     options.now = "2026-01-01T18:00:00";
     options.waitForPlayer = false;
     options.prepare = [records] {
-        if (!Store::Keys().empty()) return;
         for (const auto& [key, text] : records) {
             const Json value = ParseLoosely(text);
             if (value.IsInteger()) {
@@ -166,9 +184,25 @@ bool IsLive(const std::string& key, const std::string& text) {
     return live.contains(key) || text.find("craftCount") != std::string::npos;
 }
 
+void ExpectUntouched(const Texts& records) {
+    for (const auto& [key, text] : records) {
+        EXPECT_TRUE(Store::HasKey(key)) << key;
+        if (IsLive(key, text)) continue;
+        EXPECT_EQ(Store::Peek(key), text) << key;
+    }
+}
+
+void LevelUp() { Player().playerLevelController->AddXP(500); }
+
+void UseEverythingAtHome(Driver& driver, Tour& tour) {
+    if (Loader().curLocationKey != home) Load(driver, home);
+    LevelUp();
+    tour.UsePlaces();
+}
+
 class MangledData : public EnduranceTest {
 protected:
-    /// Starts, gives the player control, and does `more`.
+    /// The game starts and gives the player control; after `more` he can still walk.
     static void ExpectToPlay(const DriverOptions& options, const std::function<void(Driver&, Tour&)>& more) {
         Errors::Guard({}, [&] {
             Driver driver(options);
@@ -176,18 +210,16 @@ protected:
             driver.Play(2);
             tour.Settle();
             more(driver, tour);
+            tour.Walk();
         });
         ExpectNoErrors();
     }
 
-    void ExpectUntouchedBut(const std::string& mangledKey) const {
-        for (const auto& [key, text] : late.records) {
-            if (key == mangledKey) continue;
-            EXPECT_TRUE(Store::HasKey(key)) << key;
-            if (!IsLive(key, text)) {
-                EXPECT_EQ(Store::Peek(key), text) << key;
-            }
-        }
+    /// The late save as if the game had been left in `location`.
+    Texts LeftIn(LocationKey location) const {
+        Texts records = late.records;
+        records["SceneController"] = WithValues(records["SceneController"], static_cast<int>(location));
+        return records;
     }
 
     /// One record for each kind: the hundreds of tiles and blockers are all read by the same code.
@@ -203,68 +235,45 @@ protected:
     const LateSave late = PlayToLateSave();
 };
 
-void UseEverything(Driver& driver, Tour& tour) {
-    Player().playerLevelController->AddXP(500);
-    tour.UsePlaces();
-    tour.Walk();
-    driver.Restart();
-    driver.Play(2);
-    tour.Walk();
-}
-
 TEST_F(MangledData, OneSpoiltRecordCostsNoOther) {
     for (const auto& [key, text] : RecordOfEachKind()) {
         for (const auto& [way, mangled] : Manglings(text)) {
             SCOPED_TRACE(key + " " + way);
-            Texts records = late.records;
+            Texts others = LeftIn(late.places.at(key));
+            others.erase(key);
+            Texts records = others;
             records[key] = mangled;
-            ExpectToPlay(StartingWith(records), [&, key = key](Driver& driver, Tour& tour) {
-                ExpectUntouchedBut(key);
-                if (late.places.at(key) != home) Load(driver, late.places.at(key));
-                tour.Walk();
-            });
+            ExpectToPlay(StartingWith(records), [&](Driver&, Tour&) { ExpectUntouched(others); });
         }
     }
 }
 
-// A record is read all or nothing, so a strange value reaches the game only when the fields around it are sound.
-TEST_F(MangledData, StrangeValuesInEveryFieldOfEveryRecordArePlayedWith) {
-    std::size_t mostFields = 0;
-    for (const auto& [key, text] : late.records) mostFields = std::max(mostFields, FieldsOf(text).size());
-    for (std::size_t round = 0; round < mostFields; ++round) {
-        for (const int number : {INT_MAX, -5, unknownNumber}) {
-            SCOPED_TRACE(fmt::format("field {} of every record is {}", round, number));
-            Texts records = late.records;
-            for (auto& [key, text] : records) {
-                const std::vector<std::string> fields = FieldsOf(text);
-                text = WithValues(text, number, "Nonesuch", fields.empty() ? "" : fields[round % fields.size()]);
-            }
-            ExpectToPlay(StartingWith(records), [](Driver& driver, Tour& tour) {
-                Load(driver, home);
-                UseEverything(driver, tour);
-            });
-        }
-    }
-}
-
-TEST_F(MangledData, SpoiltRemoteTextsArePlayedWith) {
+TEST_F(MangledData, OneSpoiltRemoteTextCostsNoRecord) {
+    const Texts records = LeftIn(LocationKey::Loc_1_Slum);
     for (const auto& [name, text] : late.remoteTexts) {
-        Texts manglings = Manglings(text);
-        for (const std::string& field : FieldsOf(text)) {
-            for (const int number : {INT_MAX, -5}) {
-                manglings[fmt::format("with {} {}", field, number)] = WithValues(text, number, {}, field);
-            }
-        }
-        for (const auto& [way, mangled] : manglings) {
-            if (mangled == ParseLoosely(text).Dump()) continue;
+        for (const auto& [way, mangled] : Manglings(text)) {
             SCOPED_TRACE(name + " " + way);
-            DriverOptions options = StartingWith(late.records);
-            options.remoteOverrides[name] = ParseLoosely(mangled).IsNumber() ? ParseLoosely(mangled) : mangled;
-            ExpectToPlay(options, [this](Driver& driver, Tour& tour) {
-                ExpectUntouchedBut("");
-                UseEverything(driver, tour);
+            ExpectToPlay(StartingWith(records, {{name, mangled}}), [&](Driver&, Tour&) {
+                ExpectUntouched(records);
+                LevelUp();
             });
         }
+    }
+}
+
+// A text is read all or nothing, so a strange value reaches the game only when the fields around it are sound.
+
+TEST_F(MangledData, AStrangeValueInAnyFieldOfAnyRecordIsPlayedWith) {
+    for (const auto& [round, records] : FieldByField(late.records)) {
+        SCOPED_TRACE(round);
+        ExpectToPlay(StartingWith(records), UseEverythingAtHome);
+    }
+}
+
+TEST_F(MangledData, AStrangeValueInAnyFieldOfAnyRemoteTextIsPlayedWith) {
+    for (const auto& [round, remoteTexts] : FieldByField(late.remoteTexts)) {
+        SCOPED_TRACE(round);
+        ExpectToPlay(StartingWith(late.records, remoteTexts), UseEverythingAtHome);
     }
 }
 

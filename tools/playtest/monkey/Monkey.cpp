@@ -72,7 +72,7 @@ void Monkey::Act() {
         {14, &Monkey::PayBlocker, true},
         {8, &Monkey::StrikeDown, true},
         {6, &Monkey::TakeResources},
-        {1, &Monkey::OpenTiles, true},
+        {3, &Monkey::OpenTiles, true},
         {3, &Monkey::Die, true},
         {2, &Monkey::Reload},
         {2, &Monkey::Restart},
@@ -124,7 +124,8 @@ void Monkey::GoTo(const Component& place) {
     constexpr float longestWalk = 4;
     const Vector3 goal = place.Position();
     Note("go to " + place.GetObject().Path());
-    if (Distance(goal, Player().Position()) > walkingRange) {
+    const bool isInVehicle = Player().GetObject().Parent() != nullptr;
+    if (!isInVehicle && Distance(goal, Player().Position()) > walkingRange) {
         const auto nearby = Navigation::Sample(goal, walkingRange / 3);
         if (!nearby) return;
         Player().TeleportPlayer(*nearby);
