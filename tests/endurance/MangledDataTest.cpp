@@ -155,7 +155,6 @@ LateSave PlayToLateSave() {
     driver.Play(20);
     save.records = StoredRecords();
     for (const auto& [key, text] : save.records) save.places.try_emplace(key, home);
-    if (getenv("DUMP")) for (auto& [k, v] : save.records) printf("REC %s %s\n", k.c_str(), ParseLoosely(v).Dump().substr(0, 200).c_str());
     return save;
 }
 
@@ -222,6 +221,17 @@ protected:
         return records;
     }
 
+    /// Those of its records that a start there leaves as they are when nothing is spoilt.
+    const Texts& SteadyIn(LocationKey location) {
+        const auto [entry, isNew] = steady.try_emplace(location, LeftIn(location));
+        Texts& records = entry->second;
+        const auto dropChanged = [&records](Driver&, Tour&) {
+            std::erase_if(records, [](const auto& record) { return Store::Peek(record.first) != record.second; });
+        };
+        if (isNew) ExpectToPlay(StartingWith(records), dropChanged);
+        return records;
+    }
+
     /// One record for each kind: the hundreds of tiles and blockers are all read by the same code.
     Texts RecordOfEachKind() const {
         std::set<std::vector<std::string>> shapes;
@@ -233,15 +243,16 @@ protected:
     }
 
     const LateSave late = PlayToLateSave();
+    std::map<LocationKey, Texts> steady;
 };
 
 TEST_F(MangledData, OneSpoiltRecordCostsNoOther) {
     for (const auto& [key, text] : RecordOfEachKind()) {
         for (const auto& [way, mangled] : Manglings(text)) {
             SCOPED_TRACE(key + " " + way);
-            Texts others = LeftIn(late.places.at(key));
+            Texts others = SteadyIn(late.places.at(key));
             others.erase(key);
-            Texts records = others;
+            Texts records = LeftIn(late.places.at(key));
             records[key] = mangled;
             ExpectToPlay(StartingWith(records), [&](Driver&, Tour&) { ExpectUntouched(others); });
         }
@@ -250,11 +261,12 @@ TEST_F(MangledData, OneSpoiltRecordCostsNoOther) {
 
 TEST_F(MangledData, OneSpoiltRemoteTextCostsNoRecord) {
     const Texts records = LeftIn(LocationKey::Loc_1_Slum);
+    const Texts& steadyRecords = SteadyIn(LocationKey::Loc_1_Slum);
     for (const auto& [name, text] : late.remoteTexts) {
         for (const auto& [way, mangled] : Manglings(text)) {
             SCOPED_TRACE(name + " " + way);
             ExpectToPlay(StartingWith(records, {{name, mangled}}), [&](Driver&, Tour&) {
-                ExpectUntouched(records);
+                ExpectUntouched(steadyRecords);
                 LevelUp();
             });
         }

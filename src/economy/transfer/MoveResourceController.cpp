@@ -88,7 +88,7 @@ RoutineHandle MoveResourceController::MoveManyResourceAnimation(ResourceType res
 }
 
 void MoveResourceController::SetMaxAnimatedObjectCount(int qualityLevel) {
-    maxAnimatedObjects = animatedObjectSettings.At(qualityLevel);
+    maxAnimatedObjects = animatedObjectSettings.At(std::clamp(qualityLevel, Quality::lowestLevel, Quality::highestLevel));
 }
 
 void MoveResourceController::Start() {
