@@ -38,7 +38,8 @@ void ReplaceValues(Json& json, const Json& number, const Json& other, std::strin
     }
 }
 
-std::string WithValues(const std::string& text, const Json& number, const Json& other = {}, std::string_view field = {}) {
+std::string WithValues(const std::string& text, const Json& number, const Json& other = {},
+                       std::string_view field = {}) {
     Json json = ParseLoosely(text);
     ReplaceValues(json, number, other, field);
     return json.Dump();
@@ -179,7 +180,8 @@ DriverOptions StartingWith(const Texts& records, const Texts& remoteTexts = {}) 
 
 /// The records that the game rewrites by itself as time passes and the player moves.
 bool IsLive(const std::string& key, const std::string& text) {
-    static const std::set<std::string> live{"UserTimeTracker", "PlayerPlayerData", "SceneController", "Player_InventoryData", "RegionData"};
+    static const std::set<std::string> live{"UserTimeTracker", "PlayerPlayerData", "SceneController",
+                                            "Player_InventoryData", "RegionData"};
     return live.contains(key) || text.find("craftCount") != std::string::npos;
 }
 

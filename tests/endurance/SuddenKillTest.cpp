@@ -11,9 +11,9 @@
 #include "engine/store/Store.h"
 #include "engine/ui/Interface.h"
 #include "player/character/PlayerController.h"
+#include "playtest/Driver.h"
 #include "playtest/Staging.h"
 #include "playtest/campaign/Bot.h"
-#include "playtest/Driver.h"
 #include "support/TemporaryFolder.h"
 
 namespace scrap {
@@ -127,7 +127,8 @@ struct Books {
         const std::string held = Stored("PlayerWeaponData").At("curMelleeWeaponUdentificator").AsString();
         for (const Json& rung : Content::Load("data/weapon-upgrades").At("meleeWeaponUpgrade").AsArray()) {
             if (const Json* price = rung.Find("needResourcesToUpgrade")) {
-                for (const auto& [name, count] : price->AsObject()) worth[*ParseEnum<ResourceType>(name)] += count.AsInt();
+                for (const auto& [name, count] : price->AsObject())
+                    worth[*ParseEnum<ResourceType>(name)] += count.AsInt();
                 bought.insert("weapon");
             }
             if (rung.At("weapon").AsString().ends_with("/" + held)) break;

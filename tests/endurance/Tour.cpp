@@ -81,7 +81,8 @@ void Tour::UsePlaces() {
     const LocationKey location = Loader().curLocationKey;
     const auto visitEachKind = [&](const auto& parts) {
         for (const auto& part : parts) {
-            if (!part || !part->GetObject().template GetComponentInParent<TileController>() || LeadsAway(*part)) continue;
+            if (!part || !part->GetObject().template GetComponentInParent<TileController>() || LeadsAway(*part))
+                continue;
             if (kindsMet.insert(KindOf(*part)).second) Visit(part->Position());
         }
     };

@@ -6,6 +6,16 @@
 
 namespace scrap {
 
+namespace {
+
+bool IsInRange(const Modifiers::SaveData& data) {
+    const auto all = {&data.speed,       &data.collectSpeed, &data.maxHp,    &data.armor,
+                      &data.attackSpeed, &data.attackDamage, &data.extraDrop};
+    return std::ranges::all_of(all, &Modifier::IsInRange);
+}
+
+}  // namespace
+
 REGISTER_TYPE(Modifiers);
 
 void Modifiers::SaveData::Describe(Fields<SaveData>& fields) {
@@ -18,6 +28,9 @@ void Modifiers::Describe(Fields<Modifiers>& fields) {
 }
 
 void Modifiers::OnSingletonCreate() {
+    SaveData stored;
+    SaveLoadSystem::LoadInto(uniqueId, stored);
+    if (!IsInRange(stored)) SaveLoadSystem::SetAside(uniqueId, "a value lies outside its range");
     SaveLoadSystem::LoadInto(uniqueId, data);
     upgrades->Init();
 }

@@ -9,8 +9,9 @@
 namespace scrap {
 namespace {
 
-bool NamesNoModifier(const ModifierUpgrade& choice) {
-    return choice.key == ModifierKey::None || !IsDefined(choice.key);
+/// A negative addition could take the player's speed for good.
+bool IsNoUpgrade(const ModifierUpgrade& choice) {
+    return choice.key == ModifierKey::None || !IsDefined(choice.key) || choice.addValue < 0;
 }
 
 }  // namespace
@@ -27,7 +28,7 @@ void ModifiersUpgradesData::Describe(Fields<ModifiersUpgradesData>& fields) { FI
 
 void ModifiersUpgradesData::Init() {
     ApplyRemoteText("ModifiersUpgradesData", OzrikApp::GameConfig().ModifiersUpgradesData, *this);
-    for (ModifierUpgradeData& entry : upgrades) std::erase_if(entry.modifiers, NamesNoModifier);
+    for (ModifierUpgradeData& entry : upgrades) std::erase_if(entry.modifiers, IsNoUpgrade);
 }
 
 const ModifierUpgradeData* ModifiersUpgradesData::GetUpgradesDataForLevel(int level) const {

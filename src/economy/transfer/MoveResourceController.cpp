@@ -3,6 +3,7 @@
 #include "economy/catalogue/ResourcesHelpData.h"
 #include "economy/inventory/InventoryDataHolder.h"
 #include "engine/core/Random.h"
+#include "engine/render/Quality.h"
 #include "framework/registry/Singleton.h"
 #include "framework/save/GlobalSaveData.h"
 #include "world/buildup/RevealSteps.h"
@@ -88,7 +89,8 @@ RoutineHandle MoveResourceController::MoveManyResourceAnimation(ResourceType res
 }
 
 void MoveResourceController::SetMaxAnimatedObjectCount(int qualityLevel) {
-    maxAnimatedObjects = animatedObjectSettings.At(std::clamp(qualityLevel, Quality::lowestLevel, Quality::highestLevel));
+    maxAnimatedObjects =
+        animatedObjectSettings.At(std::clamp(qualityLevel, Quality::lowestLevel, Quality::highestLevel));
 }
 
 void MoveResourceController::Start() {

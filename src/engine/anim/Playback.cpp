@@ -6,6 +6,9 @@ namespace scrap {
 
 namespace {
 
+/// Every cycle raises its events, so an absurd speed would otherwise never let the frame end.
+constexpr float mostCyclesInAFrame = 100;
+
 /// The events at or after `from` and before `to`, which may lie cycles ahead.
 void CollectEvents(const ClipData& clip, float from, float to, std::vector<std::string>& names) {
     for (float cycle = 0; cycle < to; ++cycle) {
@@ -83,7 +86,8 @@ void Animator::Playback::Advance(Take& take, float seconds, std::vector<std::str
     }
     const ClipPair pair = take.Clips();
     const float cyclesPerSecond = Lerp(1 / pair.first.clip.Length(), 1 / pair.second.clip.Length(), pair.share);
-    const float step = seconds * cyclesPerSecond * (state.speed ? std::max(*state.speed, 0.0f) : 1);
+    const float speed = state.speed ? std::max(*state.speed, 0.0f) : 1;
+    const float step = std::min(seconds * cyclesPerSecond * speed, mostCyclesInAFrame);
     const float end = loops ? take.phase + step : std::min(take.phase + step, 1.0f);
     if (events) CollectEvents((pair.share < 0.5f ? pair.first : pair.second).clip.Data(), take.phase, end, *events);
 
