@@ -1,9 +1,8 @@
-#include "playtest/monkey/Watchdog.h"
-
 #include "economy/inventory/InventoryDataHolder.h"
 #include "engine/core/Errors.h"
 #include "player/character/PlayerController.h"
 #include "playtest/Staging.h"
+#include "playtest/monkey/Watchdog.h"
 #include "support/GameTest.h"
 
 namespace scrap {

@@ -180,8 +180,9 @@ DriverOptions StartingWith(const Texts& records, const Texts& remoteTexts = {}) 
 
 /// The records that follow from others: the game rewrites them as time passes, the player moves and tiles open.
 bool IsLive(const std::string& key, const std::string& text) {
-    static const std::set<std::string> live{"UserTimeTracker", "PlayerPlayerData", "SceneController",
-                                            "Player_InventoryData", "RegionData", "Open tile number", "Open tile type"};
+    static const std::set<std::string> live{"UserTimeTracker",      "PlayerPlayerData", "SceneController",
+                                            "Player_InventoryData", "RegionData",       "Open tile number",
+                                            "Open tile type"};
     return live.contains(key) || text.find("craftCount") != std::string::npos;
 }
 

@@ -2,16 +2,15 @@
 
 #include "economy/inventory/InventoryDataHolder.h"
 #include "economy/zones/DamagableMarkers.h"
-#include "economy/zones/InteractableAreaHelper.h"
 #include "engine/ui/Control.h"
 #include "player/character/PlayerController.h"
 #include "player/health/Damagable.h"
 #include "playtest/Driver.h"
 #include "playtest/Staging.h"
 #include "playtest/campaign/Bot.h"
+#include "playtest/monkey/Places.h"
 #include "playtest/monkey/Watchdog.h"
 #include "world/loading/SceneController.h"
-#include "world/tiles/TileController.h"
 #include "world/triggers/LocationLoadTrigger.h"
 
 namespace scrap {
@@ -22,15 +21,6 @@ namespace {
 
 const std::set<std::string> answers{"Choice1", "Close", "CloseMap", "Collect", "Later"};
 const std::set<std::string> offers{"Max", "Buy", "Take", "Use"};
-
-/// The types of the components from the tile down to this one.
-std::string KindOf(const Component& part) {
-    std::string kind;
-    for (const Object* at = &part.GetObject(); at && !at->GetComponent<TileController>(); at = at->Parent()) {
-        for (const auto& component : at->Components()) kind += typeid(*component).name();
-    }
-    return kind;
-}
 
 bool LeadsAway(const Component& part) {
     const Object* place = part.GetObject().Parent();
@@ -79,15 +69,10 @@ void Tour::Visit(Vector3 place) {
 
 void Tour::UsePlaces() {
     const LocationKey location = Loader().curLocationKey;
-    const auto visitEachKind = [&](const auto& parts) {
-        for (const auto& part : parts) {
-            if (!part || !part->GetObject().template GetComponentInParent<TileController>() || LeadsAway(*part))
-                continue;
-            if (kindsMet.insert(KindOf(*part)).second) Visit(part->Position());
-        }
-    };
-    visitEachKind(Bot::Around<InteractableAreaHelper>());
-    visitEachKind(Bot::Around<InteractableObjectMarkerBase>());
+    for (const auto& [kind, places] : PlacesByKind()) {
+        const Ref<Component>& place = places.front();
+        if (place && !LeadsAway(*place) && kindsMet.insert(kind).second) Visit(place->Position());
+    }
     Settle();
     if (Loader().curLocationKey != location) Load(driver, location);
 }

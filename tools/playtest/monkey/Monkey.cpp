@@ -15,6 +15,7 @@
 #include "playtest/Driver.h"
 #include "playtest/Staging.h"
 #include "playtest/campaign/Bot.h"
+#include "playtest/monkey/Places.h"
 #include "service/LocalServiceClient.h"
 #include "world/blockers/BlockerBase.h"
 #include "world/loading/SceneController.h"
@@ -34,9 +35,12 @@ constexpr float deadlyDamage = 1e6f;
 
 const std::vector<double> timesAway{0, 5, 600, 3 * 3600, 30 * 3600, 400 * 86400.0, -90, -2 * 86400};
 
-bool LeadsIntoSettings(const Ref<Control>& control) {
+/// These are on the screen all the time, or only lead to more of their like.
+bool IsEveryday(const Ref<Control>& control) {
     const std::string path = control->GetObject().Path();
-    return path.find("/Settings/") != std::string::npos && !path.ends_with("/Close");
+    const auto isInPath = [&path](const char* part) { return path.find(part) != std::string::npos; };
+    return !path.ends_with("/Close") &&
+           std::ranges::any_of(std::array{"/Settings/", "/Inventory", "/MapButton"}, isInPath);
 }
 
 }  // namespace
@@ -62,22 +66,11 @@ void Monkey::Play(double seconds) {
 
 void Monkey::Act() {
     static const std::vector<Action> actions{
-        {40, &Monkey::PushStick},
-        {10, &Monkey::StandStill},
-        {50, &Monkey::TapControl},
-        {8, &Monkey::TapAnywhere},
-        {4, &Monkey::DragAnywhere},
-        {30, &Monkey::VisitZone, true},
-        {15, &Monkey::VisitTarget, true},
-        {14, &Monkey::PayBlocker, true},
-        {8, &Monkey::StrikeDown, true},
-        {6, &Monkey::TakeResources},
-        {3, &Monkey::OpenTiles, true},
-        {3, &Monkey::Die, true},
-        {2, &Monkey::Reload},
-        {2, &Monkey::Restart},
-        {2, &Monkey::JumpClock},
-        {3, &Monkey::ChangeAdSupply},
+        {40, &Monkey::PushStick},        {10, &Monkey::StandStill},      {50, &Monkey::TapControl},
+        {8, &Monkey::TapAnywhere},       {4, &Monkey::DragAnywhere},     {60, &Monkey::VisitPlace, true},
+        {14, &Monkey::PayBlocker, true}, {8, &Monkey::StrikeDown, true}, {6, &Monkey::TakeResources},
+        {3, &Monkey::OpenTiles, true},   {3, &Monkey::Die, true},        {2, &Monkey::Reload},
+        {2, &Monkey::Restart},           {2, &Monkey::JumpClock},        {3, &Monkey::ChangeAdSupply},
     };
     std::vector<const Action*> lots;
     for (const Action& action : actions) {
@@ -166,8 +159,8 @@ void Monkey::StandStill() {
 
 void Monkey::TapControl() {
     std::vector<Ref<Control>> controls = Watchdog::PressableControls();
-    // Otherwise it would spend half its time in the settings.
-    if (!OneIn(6)) std::erase_if(controls, LeadsIntoSettings);
+    // Otherwise it would spend half its time in the settings and on the map.
+    if (!OneIn(8)) std::erase_if(controls, IsEveryday);
     const Ref<Control> control = AnyOf(controls);
     if (!control) return;
     Note("tap " + control->GetObject().Path());
@@ -190,19 +183,14 @@ void Monkey::DragAnywhere() {
     driver.Drag(from, to, random.Range(0.05f, 0.5f));
 }
 
-void Monkey::VisitZone() {
-    auto zones = Bot::Around<InteractableAreaHelper>();
-    std::erase_if(zones, [](const auto& zone) { return !zone->isWork || !zone->interactableBlock; });
-    // The zones without a pad are mostly those that characters see with.
-    if (zones.empty() || OneIn(4)) zones = Bot::Around<InteractableAreaHelper>();
-    GoTo(*AnyOf(zones));
-    Pass(random.Range(0.0f, 3.0f));
+void Monkey::VisitPlace() {
+    std::vector<Ref<Component>> oneOfEachKind;
+    for (const auto& [kind, places] : PlacesByKind()) oneOfEachKind.push_back(AnyOf(places));
+    const Ref<Component> place = AnyOf(oneOfEachKind);
+    if (!place) return;
+    GoTo(*place);
+    Pass(random.Range(0.0f, 4.0f));
     for (int taps = random.Range(0, 4); taps > 0; --taps) TapControl();
-}
-
-void Monkey::VisitTarget() {
-    GoTo(*AnyOf(Bot::Around<InteractableObjectMarkerBase>()));
-    Pass(random.Range(0.0f, 5.0f));
 }
 
 void Monkey::PayBlocker() {

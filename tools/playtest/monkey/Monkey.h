@@ -60,8 +60,7 @@ private:
     void TapControl();
     void TapAnywhere();
     void DragAnywhere();
-    void VisitZone();
-    void VisitTarget();
+    void VisitPlace();
     void PayBlocker();
     void StrikeDown();
     void TakeResources();
