@@ -48,7 +48,9 @@ void GiveWealth(const TemporaryFolder& save) {
 
 void SpendSomewhere(Driver& driver) {
     auto pads = Bot::Around<InteractableAreaHelper>();
-    std::erase_if(pads, [](const auto& zone) { return !zone->isWork || !zone->interactableBlock; });
+    std::erase_if(pads, [](const Ref<InteractableAreaHelper>& zone) {
+        return !zone->isWork || zone->GetObject().IsUnder(Staging::Player().GetObject());
+    });
     Staging::Teleport(driver, pads[Random().Range(0, static_cast<int>(pads.size()))]->Position());
     for (int round = 0; round < 6; ++round) {
         driver.Play(0.2f);
