@@ -97,6 +97,8 @@ void PlayerController::InitializeParts() {
 // Control
 
 void PlayerController::PlayerAIControll(bool isEnable) {
+    // A panel that closes during a taxi ride must not let the hidden player walk off.
+    if (isEnable && !model->IsActiveSelf()) return;
     playerMoveController->IsWork = isEnable;
     characterInteractable->SetIsWork(isEnable);
     playerCharacterStateHolder->IsWork = isEnable;

@@ -29,7 +29,7 @@ void TaxiDestanationPointBase::Init() {
 }
 
 void TaxiDestanationPointBase::InteractableArea_OnObjectAdd(InteractableObjectMarkerBase& marker) {
-    // A panel that closes during a ride switches the player's collider on again, right on the seat.
+    // A teleport during a ride switches the player's collider on again, perhaps right on a seat.
     if (IsPlayer(marker) && taxiPathHolder->CanBeginRide()) OnSeatEnter();
 }
 

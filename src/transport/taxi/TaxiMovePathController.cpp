@@ -61,8 +61,8 @@ void TaxiMovePathController::BeginRide(TaxiDestanationPointBase& from) {
 
 void TaxiMovePathController::EndRide() {
     isRiding = false;
-    playerController->PlayerAIControll(true);
     playerController->PlayerVisualControll(true);
+    playerController->PlayerAIControll(true);
 }
 
 void TaxiMovePathController::Point_OnNewLocationLoad(LocationKey key) {
