@@ -8,6 +8,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
+#include "framework/panels/PanelFade.h"
 #include "player/character/PlayerController.h"
 #include "world/loading/SceneController.h"
 
@@ -146,8 +147,7 @@ void FastResourcePanel::CheckToShowOpenFullInventoryButton() const {
 
 void FastResourcePanel::FadeContent(bool isShown) const {
     constexpr float fadeTime = 1;
-    fastResourceContent->KillTweens();
-    fastResourceContent->TweenAlpha(isShown ? 1 : 0, fadeTime);
+    FadePanel(*fastResourceContent, isShown ? 1 : 0, fadeTime);
     // Or its unseen button would catch the stick's finger.
     fastResourceContent->SetInput(isShown);
 }

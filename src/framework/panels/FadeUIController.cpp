@@ -1,6 +1,7 @@
 #include "framework/panels/FadeUIController.h"
 
 #include "engine/ui/CanvasGroup.h"
+#include "framework/panels/PanelFade.h"
 #include "framework/registry/Singleton.h"
 
 namespace scrap {
@@ -13,13 +14,11 @@ void FadeUIController::OnCreate() { Singleton::AddSingleton<FadeUIController>(*t
 
 void FadeUIController::FadeIn(float time) {
     fadeImage->SetInput(true);
-    fadeImage->KillTweens();
-    fadeImage->TweenAlpha(1, time);
+    FadePanel(*fadeImage, 1, time);
 }
 
 void FadeUIController::FadeOut(float time) {
-    fadeImage->KillTweens();
-    fadeImage->TweenAlpha(0, time).OnComplete(this, [this] { fadeImage->SetInput(false); });
+    FadePanel(*fadeImage, 0, time).OnComplete(this, [this] { fadeImage->SetInput(false); });
 }
 
 }  // namespace scrap

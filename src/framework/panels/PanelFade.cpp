@@ -4,18 +4,21 @@
 
 namespace scrap {
 
-Tween FadePanelIn(CanvasGroup& panel, float time, Action onShown) {
+Tween FadePanel(CanvasGroup& panel, float alpha, float time) {
     panel.KillTweens();
-    return panel.TweenAlpha(1, time).OnComplete(&panel, [&panel, onShown] {
+    return panel.TweenAlpha(alpha, time);
+}
+
+Tween FadePanelIn(CanvasGroup& panel, float time, Action onShown) {
+    return FadePanel(panel, 1, time).OnComplete(&panel, [&panel, onShown] {
         panel.SetInput(true);
         onShown();
     });
 }
 
 Tween FadePanelOut(CanvasGroup& panel, float time, Action onHidden) {
-    panel.KillTweens();
     panel.SetInput(false);
-    return panel.TweenAlpha(0, time).OnComplete(std::move(onHidden));
+    return FadePanel(panel, 0, time).OnComplete(std::move(onHidden));
 }
 
 }  // namespace scrap

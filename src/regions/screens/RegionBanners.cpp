@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/hub/UIController.h"
+#include "framework/panels/PanelFade.h"
 #include "regions/attacks/RegionAttackController.h"
 #include "regions/screens/Celebration.h"
 #include "world/loading/SceneController.h"
@@ -62,8 +63,7 @@ Routine RegionCatchUI::Show(std::string locationName) {
 
 void RegionCatchUI::Hide() {
     rayParrent->Stop();
-    content->KillTweens();
-    content->TweenAlpha(0, captureHideTime);
+    FadePanel(*content, 0, captureHideTime);
     content->GetObject().TweenScale(0, captureHideTime).SetEase(Ease::InBack);
 }
 

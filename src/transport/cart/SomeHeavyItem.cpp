@@ -4,6 +4,7 @@
 #include "economy/zones/PlaceMarkers.h"
 #include "engine/audio/Audio.h"
 #include "engine/ui/CanvasGroup.h"
+#include "framework/panels/PanelFade.h"
 #include "player/character/PlayerController.h"
 #include "transport/cart/CartController.h"
 #include "transport/cart/HeavyItemPlace.h"
@@ -27,10 +28,7 @@ REGISTER_TYPE(SomeHeavyItem);
 
 void SomeHeavyItemUI::Describe(Fields<SomeHeavyItemUI>& fields) { FIELDS(content); }
 
-void SomeHeavyItemUI::FadeTo(float alpha) {
-    content->KillTweens();
-    content->TweenAlpha(alpha, hintFadeTime);
-}
+void SomeHeavyItemUI::FadeTo(float alpha) { FadePanel(*content, alpha, hintFadeTime); }
 
 void SomeHeavyItem::Describe(Fields<SomeHeavyItem>& fields) {
     FIELDS(heavyResourceType, weight, interactableAreaHelper, someHeavyItemUI);

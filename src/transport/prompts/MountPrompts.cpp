@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "framework/hub/UIController.h"
+#include "framework/panels/PanelFade.h"
 #include "framework/registry/Singleton.h"
 
 namespace scrap {
@@ -10,15 +11,10 @@ namespace {
 
 constexpr float fadeTime = 0.3f;
 
-void FadeTo(CanvasGroup& part, float alpha) {
-    part.KillTweens();
-    part.TweenAlpha(alpha, fadeTime);
-}
-
 void ShowInPlaceOf(CanvasGroup& shown, CanvasGroup& other) {
     other.GetObject().SetActive(false);
     shown.GetObject().SetActive(true);
-    FadeTo(shown, 1);
+    FadePanel(shown, 1, fadeTime);
 }
 
 }  // namespace
@@ -69,12 +65,12 @@ void MountPromptBase::ShowDismountUI(Ref<Object> anchor, Action action) {
 
 void MountPromptBase::HideMountUI() {
     HidePrompt();
-    FadeTo(*mountUI, 0);
+    FadePanel(*mountUI, 0, fadeTime);
 }
 
 void MountPromptBase::HideDismountUI() {
     HidePrompt();
-    FadeTo(*dismountUI, 0);
+    FadePanel(*dismountUI, 0, fadeTime);
 }
 
 void CartMountUI::Describe(Fields<CartMountUI>& fields) { fields.Base<MountPromptBase>(); }

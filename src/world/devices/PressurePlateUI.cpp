@@ -4,6 +4,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/panels/PanelFade.h"
 
 namespace scrap {
 
@@ -27,9 +28,6 @@ void PressurePlateUI::UpdateWeight(float curWeight, float maxWeight) {
     weightImage->TweenColor(color, colorTime);
 }
 
-void PressurePlateUI::FadeTo(float alpha) {
-    content->KillTweens();
-    content->TweenAlpha(alpha, fadeTime);
-}
+void PressurePlateUI::FadeTo(float alpha) { FadePanel(*content, alpha, fadeTime); }
 
 }  // namespace scrap
