@@ -4,6 +4,7 @@
 #include "framework/registry/Singleton.h"
 #include "framework/save/GlobalSaveData.h"
 #include "support/EngineTest.h"
+#include "world/loading/SceneController.h"
 
 namespace scrap {
 namespace {
@@ -45,6 +46,17 @@ TEST_F(AdaptivePerformanceTest, FramesDuringAnAdvertisementDoNotCount) {
     PlayAt(12, 45);
     EXPECT_TRUE(changes.empty());
     ADSController::OnRewardedEnd()("place", {});
+    PlayAt(12, 30);
+    EXPECT_THAT(changes, ElementsAre(0));
+}
+
+TEST_F(AdaptivePerformanceTest, FramesDuringALoadDoNotCount) {
+    auto& loader = Singleton::GetSingleton<SceneController>();
+    PlayAt(40, 4);
+    loader.OnLocationLoadStartEvent(LocationKey::Loc_2_Dump);
+    PlayAt(12, 45);
+    EXPECT_TRUE(changes.empty());
+    loader.OnLocationLoadEndEvent(LocationKey::Loc_2_Dump);
     PlayAt(12, 30);
     EXPECT_THAT(changes, ElementsAre(0));
 }
