@@ -26,11 +26,6 @@ TypeList EnemyMelleeAttackState::GetStateNeedInDataTypes() const {
     return TypesOf<CharacterInteractableObjectMarker, CharactersWeaponController, CharacterAnimationController>();
 }
 
-void EnemyMelleeAttackState::AddCollaborators(StateData& newData) const {
-    newData.AddSendData(Body().animationController);
-    newData.AddSendData(Body().characterWeaponController);
-}
-
 void EnemyMelleeAttackState::StartState() {
     using Self = EnemyMelleeAttackState;
     target = data->Get<CharacterInteractableObjectMarker>();

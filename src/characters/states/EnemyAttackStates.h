@@ -7,7 +7,7 @@ namespace scrap {
 class RangeWeaponModel;
 
 /// Base of the two fighting states, whose zones take the weapons' reach whenever the chain asks.
-class EnemyAttackState : public EnemyState {
+class EnemyAttackState : public EnemyHandsState {
 public:
     StateBase& CheckStateCanStart() override;
 
@@ -22,8 +22,6 @@ public:
     void StartState() override;
 
 private:
-    void AddCollaborators(StateData& newData) const override;
-
     Routine Attack();
     void AnimCatcher_OnMelleeAttackStartEvent();
     void AnimCatcher_OnMelleeAttackEvent();

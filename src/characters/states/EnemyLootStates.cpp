@@ -42,11 +42,6 @@ TypeList EnemyItemsCollectState::GetStateNeedInDataTypes() const {
     return TypesOf<ItemInteractableObjectMarker, CharactersWeaponController, CharacterAnimationController>();
 }
 
-void EnemyItemsCollectState::AddCollaborators(StateData& newData) const {
-    newData.AddSendData(Body().animationController);
-    newData.AddSendData(Body().characterWeaponController);
-}
-
 void EnemyItemsCollectState::StartState() {
     target = RecalculateRandomTrashCan();
     Weapons().HideAllWeapon();

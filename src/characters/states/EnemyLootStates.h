@@ -19,14 +19,12 @@ private:
 };
 
 /// Empties a trash can in reach, a hit point a grab.
-class EnemyItemsCollectState : public EnemyState {
+class EnemyItemsCollectState : public EnemyHandsState {
 public:
     TypeList GetStateNeedInDataTypes() const override;
     void StartState() override;
 
 private:
-    void AddCollaborators(StateData& newData) const override;
-
     Routine Rummage();
     void AnimCatcher_OnItemsCollectEvent();
 

@@ -6,6 +6,7 @@
 #include "economy/zones/LookPointController.h"
 #include "framework/common/Extensions.h"
 #include "player/body/CharacterAnimationController.h"
+#include "player/weapons/CharactersWeaponController.h"
 
 namespace scrap {
 
@@ -54,6 +55,11 @@ bool EnemyState::KeepTrashCan(Ref<ItemInteractableObjectMarker>& target) {
 bool EnemyState::EndUnless(bool goesOn) {
     if (!goesOn) MarkStateEnded();
     return goesOn;
+}
+
+void EnemyHandsState::AddCollaborators(StateData& newData) const {
+    newData.AddSendData(Body().animationController);
+    newData.AddSendData(Body().characterWeaponController);
 }
 
 void EnemyWalkingState::AddCollaborators(StateData& newData) const {

@@ -40,6 +40,12 @@ private:
     std::vector<Event<>*> clipEvents;
 };
 
+/// Base of the states that stand and use their hands, with a weapon or without.
+class EnemyHandsState : public EnemyState {
+protected:
+    void AddCollaborators(StateData& newData) const override;
+};
+
 /// Base of the states that walk somewhere, and stop the agent as they end.
 class EnemyWalkingState : public EnemyState {
 public:

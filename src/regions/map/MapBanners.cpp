@@ -7,6 +7,7 @@
 #include "framework/common/Extensions.h"
 #include "framework/hub/UIController.h"
 #include "regions/attacks/RegionAttackController.h"
+#include "regions/screens/Celebration.h"
 #include "world/loading/SceneController.h"
 #include "world/tiles/LocationData.h"
 
@@ -19,7 +20,7 @@ constexpr float typingTime = 1;
 constexpr float particlePause = 0.25f;
 constexpr float particleTime = 2;
 const Vector2 letterHop{0, 15};
-constexpr float letterHopTime = 0.3f;
+constexpr float lastHopTime = 0.3f;
 constexpr float letterPause = 0.07f;
 
 constexpr float plateDropTime = 0.7f;
@@ -82,12 +83,10 @@ void CatchMapRegionUI::StopParticles() {
 
 Routine CatchMapRegionUI::AnimateTextRoutine() {
     for (int index = 0; index < catchRegionText->CharacterCount(); ++index) {
-        catchRegionText->TweenCharacterOffset(index, letterHop, letterHopTime).OnComplete(this, [this, index] {
-            catchRegionText->TweenCharacterOffset(index, Vector2(0), letterHopTime).SetEase(textAnimationEase);
-        });
+        HopLetter(*catchRegionText, index, letterHop, textAnimationEase);
         co_await Seconds(letterPause);
     }
-    co_await Seconds(letterHopTime);
+    co_await Seconds(lastHopTime);
 }
 
 REGISTER_TYPE(AttackMapRegionUI);

@@ -16,16 +16,10 @@ constexpr float jumpTime = 0.3f;
 constexpr float letterPause = 0.1f;
 constexpr float passPause = 0.3f;
 
-void Jump(Text& text, int letter) {
-    text.TweenCharacterOffset(letter, jumpOffset, jumpTime).OnComplete(&text, [&text, letter] {
-        text.TweenCharacterOffset(letter, Vector2(0), jumpTime).SetEase(Ease::OutBounce);
-    });
-}
-
 Routine WaveOnce(Ref<Text> text, bool isForwards) {
     const int count = text->CharacterCount();
     for (int i = 0; i < count; ++i) {
-        Jump(*text, isForwards ? i : count - 1 - i);
+        HopLetter(*text, isForwards ? i : count - 1 - i, jumpOffset, Ease::OutBounce);
         co_await Seconds(letterPause);
     }
 }
@@ -57,6 +51,12 @@ Routine CelebrationRays::Pulse() {
         co_await Group().TweenAlpha(dimAlpha, pulseTime);
         co_await Group().TweenAlpha(1, pulseTime);
     }
+}
+
+void HopLetter(Text& text, int letter, Vector2 offset, Ease landing) {
+    text.TweenCharacterOffset(letter, offset, jumpTime).OnComplete(&text, [&text, letter, landing] {
+        text.TweenCharacterOffset(letter, Vector2(0), jumpTime).SetEase(landing);
+    });
 }
 
 Routine WaveLetters(Ref<Text> text) {

@@ -22,6 +22,8 @@ private:
     Tween rayRotateTween;
 };
 
+/// Moves one letter by `offset` and lets it fall back.
+void HopLetter(Text& text, int letter, Vector2 offset, Ease landing);
 /// Lets the letters jump one after another: forwards, backwards and forwards again.
 Routine WaveLetters(Ref<Text> text);
 
