@@ -13,7 +13,7 @@ target_link_libraries(engine_libraries INTERFACE PkgConfig::SYSTEM nlohmann_json
 
 find_path(RECAST_INCLUDE Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
 target_include_directories(engine_libraries SYSTEM INTERFACE ${RECAST_INCLUDE})
-foreach(part Recast Detour DetourCrowd DetourTileCache)
+foreach(part Recast Detour DetourCrowd)
     find_library(${part}_LIBRARY ${part} REQUIRED)
     target_link_libraries(engine_libraries INTERFACE ${${part}_LIBRARY})
 endforeach()
