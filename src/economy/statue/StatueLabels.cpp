@@ -40,9 +40,9 @@ void StatueTimer::Show() {
 }
 
 Routine StatueTimer::CountDown() {
-    for (; remainTime > 0; --remainTime) {
+    for (; remainTime > 0; remainTime -= subTime) {
         WriteTime();
-        co_await Seconds(1);
+        co_await Seconds(subTime);
     }
     Log::Info("ONTIMEUOPGRADED INVOKE");
     OnTimeIsOver();

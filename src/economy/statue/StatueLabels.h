@@ -45,6 +45,8 @@ private:
     std::string timerFormat = "{0}:{1}:{2}";
     /// In seconds.
     std::int64_t remainTime = 0;
+    /// What a tick of the countdown takes off.
+    static constexpr std::int64_t subTime = 1;
     RoutineHandle timerRoutine;
 };
 

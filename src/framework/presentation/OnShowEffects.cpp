@@ -28,13 +28,19 @@ void OnShowScrollBar::Describe(Fields<OnShowScrollBar>& fields) {
     FIELDS(delay, scrollTime, startValue, endValue, curve);
 }
 
-void OnShowScrollBar::SetScrollValue(float value) { GetObject().RequireComponent<Slider>().SetValue(value); }
+void OnShowScrollBar::Validate() { scrollbar = GetObject().RequireComponent<Slider>(); }
+
+void OnShowScrollBar::SetScrollValue(float value) { scrollbar->SetValue(value); }
 
 void OnShowScrollBar::OnEnable() {
-    SetScrollValue(startValue);
+    currentValue = startValue;
+    SetScrollValue(currentValue);
     delayTween = CallAfter(delay, [this] {
-        const auto show = [this](float currentValue) { SetScrollValue(currentValue); };
-        scrollTween = Tweens::Value(*this, startValue, endValue, scrollTime, show).SetEase(curve);
+        const auto show = [this](float value) {
+            currentValue = value;
+            SetScrollValue(currentValue);
+        };
+        scrollTween = Tweens::Value(*this, currentValue, endValue, scrollTime, show).SetEase(curve);
     });
 }
 

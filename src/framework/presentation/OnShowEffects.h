@@ -5,6 +5,8 @@
 
 namespace scrap {
 
+class Slider;
+
 // Each of these plays once whenever its object becomes active.
 
 /// Grows its object to its authored scale.
@@ -34,9 +36,12 @@ public:
     void SetScrollValue(float value);
 
 private:
+    void Validate() override;
     void OnEnable() override;
     void OnDisable() override;
 
+    /// The bar on the same object.
+    Ref<Slider> scrollbar;
     float delay = 0;
     float scrollTime = 0;
     float startValue = 0;
@@ -44,6 +49,7 @@ private:
     Curve curve;
     Tween scrollTween;
     Tween delayTween;
+    float currentValue = 0;
 };
 
 NAMED_ENUM(ShakerType, Scale, Rotation, Position);
