@@ -77,7 +77,7 @@ TEST_F(AttackStates, NoShotIsFreeEvenWithoutControl) {
 }
 
 TEST_F(AttackStates, AProjectileIsUsedAgainAndHomesOnItsNewTarget) {
-    ReusedPrefab& rockets = Assets::Load<RangeWeaponStats>("weapons/FireworkGun").bullet;
+    ReusedPrefab& rockets = Assets::Load<RangeWeaponStats>("weapons/FireworkGun").Bullet();
     const auto fireAt = [&](const DamagableInteractableObjectMarker& enemy) -> Ref<Object> {
         Object& rocket = rockets.Take(yard + Axis::up, noRotation);
         rocket.RequireComponent<BulletBase>().Init(BandType::Player, 7, enemy.GetObject(), Vector3(0));

@@ -4,6 +4,7 @@
 #include "characters/quests/AllQuestData.h"
 #include "economy/inventory/InventoryDataHolder.h"
 #include "economy/transfer/MoveResourceController.h"
+#include "engine/core/Format.h"
 #include "engine/core/Lists.h"
 #include "engine/core/Log.h"
 #include "framework/registry/Singleton.h"
@@ -61,7 +62,7 @@ void QuestController::Save() {
 }
 
 void QuestController::AddQuest(const Quest& quest, bool isSave) {
-    Log::Info("Add quest " + quest->QuestIdentificator());
+    Log::Info(Format("Add quest {0}", quest->QuestIdentificator()));
     AddUnique(curPlayerQuests[quest->Kind()], quest);
     quest->Initialization();
     if (quest->IsAutoComplete()) quest->OnQuestComplete.Subscribe(this, &QuestController::Quest_OnAutoComplete);

@@ -49,7 +49,7 @@ void EnemyMelleeAttackState::AnimCatcher_OnMelleeAttackStartEvent() { Weapons().
 
 void EnemyMelleeAttackState::AnimCatcher_OnMelleeAttackEvent() {
     if (IsValidTarget(target))
-        target->damagable->Damage(Weapons().GetObject(), Weapons().CurMelleeWeapon()->weaponDamage);
+        target->damagable->Damage(Weapons().GetObject(), Weapons().CurMelleeWeapon()->WeaponDamage());
 }
 
 void EnemyMelleeAttackState::AnimCatcher_OnMelleeAttackEndEvent() { Weapons().CurWeaponModel->AttackEnd(); }
@@ -91,8 +91,8 @@ void EnemyRangeAttackState::AnimCatcher_OnRangeAttackEvent() {
 void EnemyRangeAttackState::Shoot() {
     RangeWeaponStats& gun = *Weapons().CurRangeWeapon();
     const Object& muzzle = rangeWeaponModel->BulletSpawnPoint();
-    auto& bullet = gun.bullet.Take(muzzle.Position(), muzzle.Rotation()).RequireComponent<BulletBase>();
-    bullet.Init(Body().Band(), gun.weaponDamage, target->GetObject(), Axis::up);
+    auto& bullet = gun.Bullet().Take(muzzle.Position(), muzzle.Rotation()).RequireComponent<BulletBase>();
+    bullet.Init(Body().Band(), gun.WeaponDamage(), target->GetObject(), Axis::up);
 }
 
 }  // namespace scrap

@@ -187,7 +187,7 @@ void PlayerController::PlaceInNewLocation() {
 
 void PlayerController::Weapons_OnTakeWeapon() {
     const auto gun = playerWeaponController->CurSelectedWeaponStats.As<RangeWeaponStats>();
-    cameraController->SetRangeWeaponCameraOffset(gun ? gun->cameraOffset : Vector3(0), weaponCameraTime);
+    cameraController->SetRangeWeaponCameraOffset(gun ? gun->CameraOffset() : Vector3(0), weaponCameraTime);
 }
 
 void PlayerController::Weapons_OnUpgradeAnimation(Action callback) {

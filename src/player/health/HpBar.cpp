@@ -3,6 +3,7 @@
 #include "engine/scene/Pool.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "framework/common/Extensions.h"
 #include "player/health/DamageText.h"
 
 namespace scrap {
@@ -21,9 +22,11 @@ void HpBar::Describe(Fields<HpBar>& fields) {
 
 void HpBar::Setup(float maxHP) {
     curHP = maxHP;
-    greenFill->GetObject().SetActive(isPlayer);
-    redFill->GetObject().SetActive(!isPlayer);
-    for (Image* fill : {&TargetFillImage(), yellowFill.Get()}) {
+    SetInactive(*greenFill);
+    SetInactive(*redFill);
+    targetFillImage = isPlayer ? greenFill : redFill;
+    SetActive(*targetFillImage);
+    for (Image* fill : {targetFillImage.Get(), yellowFill.Get()}) {
         fill->KillTweens();
         fill->SetFill(1);
     }
@@ -31,7 +34,7 @@ void HpBar::Setup(float maxHP) {
 }
 
 void HpBar::UpdateValues(float hp, float maxHp) {
-    Image& mainFill = TargetFillImage();
+    Image& mainFill = *targetFillImage;
     mainFill.KillTweens();
     yellowFill->KillTweens();
     yellowFill->SetFill(mainFill.Fill());
@@ -46,15 +49,13 @@ void HpBar::UpdateValues(float hp, float maxHp) {
     curHP = hp;
 }
 
-Image& HpBar::TargetFillImage() const { return isPlayer ? *greenFill : *redFill; }
-
 void HpBar::SpawnDamagetext(float damage) const {
     const Prefab& number = isPlayer ? playerDamageText : enemyDamageText;
     Pool::Spawn<DamageText>(number, damageTextParrent->Position(), {}, damageTextParrent.Get()).Setup(damage);
 }
 
 void HpBar::CheckToHideBar() const {
-    const float fill = TargetFillImage().Fill();
+    const float fill = targetFillImage->Fill();
     content->TweenAlpha(fill > 0 && fill < 1 ? 1 : 0, fadeTime);
 }
 

@@ -17,7 +17,6 @@ public:
     void UpdateValues(float hp, float maxHp);
 
 private:
-    Image& TargetFillImage() const;
     void SpawnDamagetext(float damage) const;
     void CheckToHideBar() const;
 
@@ -30,6 +29,8 @@ private:
     Prefab enemyDamageText;
     Ref<Object> damageTextParrent;
     float curHP = 0;
+    /// The green fill for the player, the red one for everybody else; picked by `Setup`.
+    Ref<Image> targetFillImage;
 };
 
 }  // namespace scrap

@@ -87,7 +87,7 @@ void PlayerMelleeAttackState::AnimCatcher_OnAttack() {
     if (!target) return;
     const MelleeWeaponStats& weapon = *Weapons().CurMelleeWeapon();
     const Vector3 pushDirection = Normalized(target->Position() - Weapons().Position());
-    if (weapon.isAreaAttackWeapon) {
+    if (weapon.IsAreaAttackWeapon()) {
         HitArea(weapon, pushDirection);
     } else {
         HitTarget(weapon, pushDirection);
@@ -99,16 +99,16 @@ void PlayerMelleeAttackState::AnimCatcher_OnAttack() {
 void PlayerMelleeAttackState::HitTarget(const MelleeWeaponStats& weapon, Vector3 pushDirection) const {
     // A kill can choose a new state, and with it a new target, before the damage returns.
     const CharacterInteractableObjectMarker& struck = *target;
-    struck.damagable->Damage(Weapons().GetObject(), weapon.weaponDamage * DamageFactor());
-    struck.AddForce(pushDirection, weapon.weaponOnAttackForce);
+    struck.damagable->Damage(Weapons().GetObject(), weapon.WeaponDamage() * DamageFactor());
+    struck.AddForce(pushDirection, weapon.WeaponOnAttackForce());
 }
 
 void PlayerMelleeAttackState::HitArea(const MelleeWeaponStats& weapon, Vector3 pushDirection) const {
-    for (const auto& collider : Physics::OverlapSphere(target->Position(), weapon.areaAttackRadius)) {
+    for (const auto& collider : Physics::OverlapSphere(target->Position(), weapon.AreaAttackRadius())) {
         const auto* struck = collider->GetComponent<CharacterInteractableObjectMarker>();
         if (!struck || struck->bandType == BandType::Neutral || struck->bandType == Player().bandType) continue;
-        const bool isDead = struck->damagable->Damage(Weapons().GetObject(), weapon.weaponDamage);
-        if (!isDead) struck->AddForce(pushDirection, weapon.weaponOnAttackForce);
+        const bool isDead = struck->damagable->Damage(Weapons().GetObject(), weapon.WeaponDamage());
+        if (!isDead) struck->AddForce(pushDirection, weapon.WeaponOnAttackForce());
     }
 }
 
@@ -116,7 +116,7 @@ void PlayerMelleeAttackState::HitArea(const MelleeWeaponStats& weapon, Vector3 p
 
 StateBase& PlayerRangeAttackState::CheckStateCanStart() {
     const auto selected = Weapons().CurSelectedWeaponStats.As<RangeWeaponStats>();
-    if (!selected || selected->weaponLevel < 1) return CheckNextState();
+    if (!selected || selected->WeaponLevel() < 1) return CheckNextState();
     if (!HasAmmunition(*Weapons().CurRangeWeapon())) {
         Player().playerRangeVizualizer->ShowBoArrowParticle();
         return CheckNextState();
@@ -125,7 +125,7 @@ StateBase& PlayerRangeAttackState::CheckStateCanStart() {
 }
 
 bool PlayerRangeAttackState::HasAmmunition(const RangeWeaponStats& gun) const {
-    return Player().inventoryDataHolder->HasResource(gun.bulletType, gun.useBulletPerShoot);
+    return Player().inventoryDataHolder->HasResource(gun.BulletType(), gun.UseBulletPerShoot());
 }
 
 void PlayerRangeAttackState::StartState() {
@@ -179,9 +179,9 @@ void PlayerRangeAttackState::Shoot() {
     RangeWeaponStats& gun = *Weapons().CurRangeWeapon();
     if (!target || !rangeWeaponModel || !HasAmmunition(gun)) return;
     const Object& muzzle = rangeWeaponModel->BulletSpawnPoint();
-    auto& bullet = gun.bullet.Take(muzzle.Position(), muzzle.Rotation()).RequireComponent<BulletBase>();
-    bullet.Init(Player().bandType, gun.weaponDamage * DamageFactor(), target->GetObject(), Axis::up);
-    Player().inventoryDataHolder->RemoveResource(gun.bulletType, gun.useBulletPerShoot);
+    auto& bullet = gun.Bullet().Take(muzzle.Position(), muzzle.Rotation()).RequireComponent<BulletBase>();
+    bullet.Init(Player().bandType, gun.WeaponDamage() * DamageFactor(), target->GetObject(), Axis::up);
+    Player().inventoryDataHolder->RemoveResource(gun.BulletType(), gun.UseBulletPerShoot());
 }
 
 }  // namespace scrap

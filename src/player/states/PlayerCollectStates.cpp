@@ -32,6 +32,7 @@ Routine PlayerGatherState::CollectWith(AnimationKeys clip) {
     co_await NextFrame();
     const Ref<CharacterAnimationController> animation = Machine().animatorController;
     animation->SetAnimation(clip);
+    // The water state starts on the first water can, usable or not; the choice would answer it again for ever.
     RecalculatNearestTarget(target);
     while (IsTargetUsable()) {
         animation->SetBodyLookTarget(&target->lookPointController->GetClossestPoint(animation->GetObject()));

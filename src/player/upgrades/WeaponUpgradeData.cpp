@@ -20,7 +20,7 @@ WeaponUpgradeData::Rung WeaponUpgradeData::RungOf(const Ladder& ladder, const We
 
 WeaponUpgradeData::Rung WeaponUpgradeData::RungAbove(const Ladder& ladder, float level) {
     for (const WeaponUpgradeDataPart& rung : ladder) {
-        if (rung.weapon->weaponLevel > level) return rung;
+        if (rung.weapon->WeaponLevel() > level) return rung;
     }
     return std::nullopt;
 }

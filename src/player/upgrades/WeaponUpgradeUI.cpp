@@ -47,9 +47,9 @@ void WeaponUpgradeUIBase::Listen(UIController::UpgradeOffer& onEnter, Event<>& o
 void WeaponUpgradeUIBase::UIController_OnEnter(const WeaponUpgradeDataPart& nextWeapon,
                                                const WeaponUpgradeDataPart& curWeapon, Ref<Object> anchor, Action buy) {
     buyButtonCallback = std::move(buy);
-    weaponImage->SetSprite(nextWeapon.weapon->weaponSprite);
+    weaponImage->SetSprite(nextWeapon.weapon->WeaponSprite());
     ShowCost(nextWeapon.needResourcesToUpgrade);
-    powerText->SetText(PowerText(powerTextFormat, nextWeapon.weapon->weaponPower - curWeapon.weapon->weaponPower));
+    powerText->SetText(PowerText(powerTextFormat, nextWeapon.weapon->WeaponPower() - curWeapon.weapon->WeaponPower()));
     Show(anchor, false);
 }
 
@@ -71,8 +71,8 @@ void WeaponUpgradeUIBase::ShowCost(const ResourceTable& cost) {
 }
 
 void WeaponUpgradeUIBase::UIController_OnMaxLevel(Ref<Object> anchor) {
-    curWeaponImage->SetSprite(CurrentWeapon().weaponSprite);
-    curPowerText->SetText(PowerText(curPowerTextFormat, CurrentWeapon().weaponPower));
+    curWeaponImage->SetSprite(CurrentWeapon().WeaponSprite());
+    curPowerText->SetText(PowerText(curPowerTextFormat, CurrentWeapon().WeaponPower()));
     Show(anchor, true);
 }
 

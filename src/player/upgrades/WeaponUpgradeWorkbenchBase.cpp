@@ -66,10 +66,10 @@ void WeaponUpgradeWorkbenchBase::Leave() {
 void WeaponUpgradeWorkbenchBase::ChooseRungs(WeaponStatsBase& weapon, WeaponUpgradeData::Rung own,
                                              WeaponUpgradeData::Rung following, WeaponUpgradeData::Rung firstOfBand) {
     curWeaponData = own.value_or(WeaponUpgradeDataPart{weapon, {}});
-    if (weapon.weaponLevel >= static_cast<float>(maxWeaponLevel)) {
+    if (weapon.WeaponLevel() >= static_cast<float>(maxWeaponLevel)) {
         nextWeaponData.reset();
     } else {
-        nextWeaponData = weapon.weaponLevel < static_cast<float>(minWeaponLevel) ? firstOfBand : following;
+        nextWeaponData = weapon.WeaponLevel() < static_cast<float>(minWeaponLevel) ? firstOfBand : following;
     }
 }
 

@@ -11,12 +11,12 @@ void AllWeaponData::OnSingletonCreate() {
     allRangeWeaponDict.Clear();
     allWeaponsDict.Clear();
     for (const auto& weapon : allMelleeWeapon) {
-        allMelleeWeaponDict.Add(weapon->weaponUniqueIdentificator, weapon);
-        allWeaponsDict.Add(weapon->weaponKey, weapon);
+        allMelleeWeaponDict.Add(weapon->WeaponUniqueIdentificator(), weapon);
+        allWeaponsDict.Add(weapon->WeaponKey(), weapon);
     }
     for (const auto& weapon : allRangeWeapon) {
-        allRangeWeaponDict.Add(weapon->weaponUniqueIdentificator, weapon);
-        allWeaponsDict.Add(weapon->weaponKey, weapon);
+        allRangeWeaponDict.Add(weapon->WeaponUniqueIdentificator(), weapon);
+        allWeaponsDict.Add(weapon->WeaponKey(), weapon);
     }
 }
 

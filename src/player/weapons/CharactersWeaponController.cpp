@@ -15,7 +15,7 @@ constexpr float growInTime = 0.5f;
 std::string RecordKey(const std::string& uniqueIdentificator) { return uniqueIdentificator + "WeaponData"; }
 
 void SizeToReach(const Ref<InteractableAreaHelper>& area, const WeaponStatsBase& weapon) {
-    if (area) area->GetObject().SetLocalScale({weapon.weaponAttackRange, 1, weapon.weaponAttackRange});
+    if (area) area->GetObject().SetLocalScale({weapon.WeaponAttackRange(), 1, weapon.WeaponAttackRange()});
 }
 
 }  // namespace
@@ -84,18 +84,18 @@ void CharactersWeaponController::TakeAllWeapon() {
 }
 
 WeaponModelBase& CharactersWeaponController::TakeMelleeWeaponModel() {
-    if (const AnimationClip& clip = curMelleeWeapon->weaponAnimation) {
+    if (const AnimationClip& clip = curMelleeWeapon->WeaponAnimation()) {
         characterAnimationController->ChangeAnimation(AnimationKeys::MelleeAttack, clip);
     }
-    return TakeSomeMelleeWeapon(curMelleeWeapon->weaponModel);
+    return TakeSomeMelleeWeapon(curMelleeWeapon->WeaponModel());
 }
 
 WeaponModelBase& CharactersWeaponController::TakeRangeWeaponModel() {
     DestroyAllChild(rangeWeaponPoint->GetObject());
-    if (const AnimationClip& clip = curRangeWeapon->weaponAnimation) {
+    if (const AnimationClip& clip = curRangeWeapon->WeaponAnimation()) {
         characterAnimationController->ChangeAnimation(AnimationKeys::RangeAttack, clip);
     }
-    return PutInHand(curRangeWeapon->weaponModel, rangeWeaponPoint->GetObject());
+    return PutInHand(curRangeWeapon->WeaponModel(), rangeWeaponPoint->GetObject());
 }
 
 WeaponModelBase& CharactersWeaponController::TakeSomeMelleeWeapon(const Prefab& weaponModel) {
@@ -127,7 +127,7 @@ void CharactersWeaponController::NewRangeWeaponAnimation(Action callback) {
 }
 
 void CharactersWeaponController::Save(const std::string& uniqueIdentificator) const {
-    const SaveData data{curMelleeWeapon->weaponUniqueIdentificator, curRangeWeapon->weaponUniqueIdentificator};
+    const SaveData data{curMelleeWeapon->WeaponUniqueIdentificator(), curRangeWeapon->WeaponUniqueIdentificator()};
     SaveLoadSystem::Save(RecordKey(uniqueIdentificator), data);
 }
 

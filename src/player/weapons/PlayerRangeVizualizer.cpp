@@ -44,9 +44,9 @@ void PlayerRangeVizualizer::CheckToShowZone() {
 
 void PlayerRangeVizualizer::ShowZone() {
     const RangeWeaponStats& gun = *playerController->playerWeaponController->CurRangeWeapon();
-    if (gun.weaponLevel <= 0) return;
-    Settled(borderZoneParticle).TweenScale(gun.weaponAttackRange, scaleTime).SetEase(Ease::OutBack);
-    Settled(zoneRippleParticle).SetLocalScale(gun.weaponAttackRange);
+    if (gun.WeaponLevel() <= 0) return;
+    Settled(borderZoneParticle).TweenScale(gun.WeaponAttackRange(), scaleTime).SetEase(Ease::OutBack);
+    Settled(zoneRippleParticle).SetLocalScale(gun.WeaponAttackRange());
     zoneRippleParticle->Play();
 }
 

@@ -43,7 +43,7 @@ void WeaponChangeUI::Start() {
 void WeaponChangeUI::CheckToShow() {
     const Ref<RangeWeaponStats> gun = weapons->CurRangeWeapon();
     if (!gun) return;
-    if (gun->weaponLevel <= 0) {
+    if (gun->WeaponLevel() <= 0) {
         FadePanelOut(*content, hideTime);
         return;
     }
@@ -56,17 +56,17 @@ void WeaponChangeUI::SetupVisuals() {
     const Ref<WeaponStatsBase> selected = weapons->CurSelectedWeaponStats;
     if (!selected) return;
     const auto gun = selected.As<RangeWeaponStats>();
-    weaponImage->SetSprite(selected->weaponSprite);
-    otherWeaponImage->SetSprite(gun ? weapons->CurMelleeWeapon()->weaponSprite
-                                    : weapons->CurRangeWeapon()->weaponSprite);
+    weaponImage->SetSprite(selected->WeaponSprite());
+    otherWeaponImage->SetSprite(gun ? weapons->CurMelleeWeapon()->WeaponSprite()
+                                    : weapons->CurRangeWeapon()->WeaponSprite());
     bulletImageBG->SetActive(static_cast<bool>(gun));
-    if (gun) bulletImage->SetSprite(IconOf(gun->bulletType));
+    if (gun) bulletImage->SetSprite(IconOf(gun->BulletType()));
     UpdateBulletCount();
 }
 
 void WeaponChangeUI::UpdateBulletCount() {
     const auto gun = weapons->CurSelectedWeaponStats.As<RangeWeaponStats>();
-    bulletCountText->SetText(gun ? Format(bulletCountTextFormat, inventory->GetResource(gun->bulletType)) : "");
+    bulletCountText->SetText(gun ? Format(bulletCountTextFormat, inventory->GetResource(gun->BulletType())) : "");
 }
 
 void WeaponChangeUI::OnChangeWeaponButtonClick() {

@@ -12,28 +12,45 @@
 
 namespace scrap {
 
-/// What all weapons have. Code only reads it.
+/// What all weapons have. Content sets it; code only reads it.
 class WeaponStatsBase : public Asset {
 public:
     static void Describe(Fields<WeaponStatsBase>& fields);
 
-    WeaponKey weaponKey = WeaponKey::Melee_Slum_1;
+    scrap::WeaponKey WeaponKey() const { return weaponKey; }
     /// What records call it.
-    std::string weaponUniqueIdentificator;
+    const std::string& WeaponUniqueIdentificator() const { return weaponUniqueIdentificator; }
     /// Its rank on the upgrade ladder; a ranged weapon below 1 counts as no gun.
-    float weaponLevel = 0;
+    float WeaponLevel() const { return weaponLevel; }
     /// The strength that the panels show.
+    float WeaponPower() const { return weaponPower; }
+    /// Of one hit or one shot, before the modifiers.
+    float WeaponDamage() const { return weaponDamage; }
+    /// The push that a melee hit gives.
+    float WeaponOnAttackForce() const { return weaponOnAttackForce; }
+    /// A melee weapon that hits everybody within `AreaAttackRadius` of its target.
+    bool IsAreaAttackWeapon() const { return isAreaAttackWeapon; }
+    float AreaAttackRadius() const { return areaAttackRadius; }
+    /// The scale of the detection area while it is selected.
+    float WeaponAttackRange() const { return weaponAttackRange; }
+    /// Has a `WeaponModelBase` on its root.
+    const Prefab& WeaponModel() const { return weaponModel; }
+    const Sprite& WeaponSprite() const { return weaponSprite; }
+    /// Replaces the character's attack clip; may be absent.
+    const AnimationClip& WeaponAnimation() const { return weaponAnimation; }
+
+private:
+    scrap::WeaponKey weaponKey = scrap::WeaponKey::Melee_Slum_1;
+    std::string weaponUniqueIdentificator;
+    float weaponLevel = 0;
     float weaponPower = 0;
     float weaponDamage = 0;
     float weaponOnAttackForce = 0;
     bool isAreaAttackWeapon = false;
     float areaAttackRadius = 0;
-    /// The scale of the detection area while it is selected.
     float weaponAttackRange = 0;
-    /// Has a `WeaponModelBase` on its root.
     Prefab weaponModel;
     Sprite weaponSprite;
-    /// Replaces the character's attack clip; may be absent.
     AnimationClip weaponAnimation;
 };
 
@@ -43,9 +60,17 @@ class RangeWeaponStats : public WeaponStatsBase {
 public:
     static void Describe(Fields<RangeWeaponStats>& fields);
 
+    /// The ammunition, taken from the inventory.
+    ResourceType BulletType() const { return bulletType; }
+    int UseBulletPerShoot() const { return useBulletPerShoot; }
+    /// Of the camera, while the gun is selected.
+    Vector3 CameraOffset() const { return cameraOffset; }
+    /// The projectiles, which its shots take and give back.
+    ReusedPrefab& Bullet() { return bullet; }
+
+private:
     ResourceType bulletType = ResourceType::Arrow;
     int useBulletPerShoot = 1;
-    /// Of the camera, while the gun is selected.
     Vector3 cameraOffset{0};
     ReusedPrefab bullet;
 };

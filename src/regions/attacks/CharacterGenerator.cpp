@@ -14,7 +14,7 @@ constexpr float equipDelay = 1;
 template <class Preset>
 Preset& ForPlayerWeapon(const std::vector<Ref<Preset>>& presets) {
     const auto weapon = Singleton::GetSingleton<PlayerController>().playerWeaponController->CurMelleeWeapon();
-    return *presets.at(std::min(static_cast<int>(weapon->weaponLevel), Count(presets) - 1));
+    return *presets.at(std::min(static_cast<int>(weapon->WeaponLevel()), Count(presets) - 1));
 }
 
 }  // namespace

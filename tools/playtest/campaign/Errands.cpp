@@ -139,10 +139,10 @@ bool Errands::RunQuests(Bot& bot) {
 
 bool Errands::UpgradeWeapon(Bot& bot) {
     const auto& ladder = Singleton::GetSingleton<WeaponUpgradeData>();
-    const float level = Player().playerWeaponController->CurMelleeWeapon()->weaponLevel;
+    const float level = Player().playerWeaponController->CurMelleeWeapon()->WeaponLevel();
     for (const auto& bench : Bot::Around<MelleeWeaponUpgradeWorkbench>()) {
         const auto next = ladder.GetNextMelleeWeapon(std::max(level, FieldOf(*bench, "minWeaponLevel").AsFloat()));
-        if (!next || next->weapon->weaponLevel > FieldOf(*bench, "maxWeaponLevel").AsFloat()) continue;
+        if (!next || next->weapon->WeaponLevel() > FieldOf(*bench, "maxWeaponLevel").AsFloat()) continue;
         if (!Supplies::CanGet(next->needResourcesToUpgrade) || !bot.Attempt(*bench, next->weapon->Name())) continue;
         if (Purchase(bot, *bench, next->needResourcesToUpgrade, "MeleePanel/Buy")) bot.Note("weapons_bought");
         return true;
