@@ -1,6 +1,7 @@
 #include "economy/inventory/InventoryDataHolder.h"
 #include "player/character/PlayerController.h"
 #include "playtest/Staging.h"
+#include "regions/income/OfflineIncomeData.h"
 #include "support/GameTest.h"
 
 namespace scrap {
@@ -78,6 +79,18 @@ TEST_F(OfflineIncome, TheTotalKeepsToItsCapsWhateverTheClockAndTheRemoteText) {
         EXPECT_EQ(IsOffered(), c.total != "{}") << c.remote;
         Quit();
     }
+}
+
+TEST_F(OfflineIncome, TheAuthoringTextListsTheResourceNumbersAndChangesNothingAsARemoteText) {
+    Start();
+    const std::string shipped = Singleton::GetSingleton<OfflineIncomeData>().GetJson();
+    EXPECT_THAT(shipped, testing::StartsWith(R"({"Info":"0 = Gold;\n1 = Arrow;\n10 = GlassBottles;)"));
+    Quit();
+
+    ComeBackAfter(60, shipped);
+    EXPECT_EQ(Singleton::GetSingleton<OfflineIncomeData>().GetJson(), shipped);
+    EXPECT_EQ(Get("OfflineIncome", "OfflineIncomeController.totalIncomeTable").Dump(),
+              R"({"Gold":3,"Apple":1,"Pizza":1,"Shell":1,"Banana":1})");
 }
 
 }  // namespace

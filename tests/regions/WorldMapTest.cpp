@@ -237,5 +237,18 @@ TEST_F(WorldMap, TheMapCameraPansAndZoomsWithinItsBounds) {
     EXPECT_LT(Distance(FindObject("MapCamera").LocalPosition(), {0, 15, -15}), 0.01f);
 }
 
+TEST_F(WorldMap, AnOrthographicMapCameraZoomsByItsSize) {
+    StartWith(R"([{"prefab": "prefabs/map/camera-rig", "overrides": {"MapCamera": {
+        "position": [0, 40, -20], "components": {"Camera": {"orthographic": true, "orthographicSize": 5}}}}}])");
+    Play(3);
+    const Camera& camera = FindObject("MapCamera").RequireComponent<Camera>();
+    EXPECT_NEAR(camera.orthographicSize, 30, 0.01f);
+    EXPECT_EQ(FindObject("MapCamera").LocalPosition(), Vector3(0, 40, -20));
+
+    Input::FeedWheel(3);
+    Play(3);
+    EXPECT_NEAR(camera.orthographicSize, 24, 0.01f);
+}
+
 }  // namespace
 }  // namespace scrap

@@ -74,13 +74,14 @@ void MapCameraMoveController::DragTo(Vector2 pointer) {
 void MapCameraMoveController::Pan() {
     newPosition.x = glm::clamp(newPosition.x, boundsXMinMax.x, boundsXMinMax.y);
     newPosition.z = glm::clamp(newPosition.z, boundsZMinMax.x, boundsZMinMax.y);
-    GetObject().SetPosition(Lerp(Position(), newPosition, panMovementTime * Time::Delta()));
+    GetObject().SetPosition(Lerp(Position(), newPosition, std::min(1.0f, panMovementTime * Time::Delta())));
 }
 
 void MapCameraMoveController::Zoom() {
     newZoomPosition.y = glm::clamp(newZoomPosition.y, zoomAmountMinMax.x, zoomAmountMinMax.y);
     newZoomPosition.z = glm::clamp(newZoomPosition.z, -zoomAmountMinMax.y, -zoomAmountMinMax.x);
-    const float step = zoomMovementTime * Time::Delta();
+    // A long frame lands on the target rather than beyond it.
+    const float step = std::min(1.0f, zoomMovementTime * Time::Delta());
     if (mainCamera->orthographic) {
         mainCamera->orthographicSize = Lerp(mainCamera->orthographicSize, newZoomPosition.y, step);
     } else {

@@ -29,6 +29,8 @@ private:
     void ThrowOff() override;
 
     void Init();
+    void PlayerLevelController_OnLevelUp() { Dismount(); }
+    void PlayerDamagable_OnDamage(float) { Dismount(); }
     void MountInteractableArea_OnObjectAdd(InteractableObjectMarkerBase& marker);
     void MountInteractableArea_OnObjectRemove(InteractableObjectMarkerBase& marker);
     void MountAreaEnter();
