@@ -32,8 +32,6 @@ void NavAgent::SetDestination(Vector3 point) {
     if (IsOnMesh()) route->SetGoal(point);
 }
 
-void NavAgent::ClearPath() { route->ClearGoal(); }
-
 void NavAgent::SetStopped(bool value) {
     if (IsActiveAndEnabled()) stopped = value;
 }

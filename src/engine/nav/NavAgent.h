@@ -20,7 +20,6 @@ public:
     bool IsOnMesh() const;
     /// Finds the path at once, also while stopped; it ends as near to `point` as the mesh allows.
     void SetDestination(Vector3 point);
-    void ClearPath();
     /// Until it has come to rest at the path's end.
     bool HasPath() const;
     /// Along the path; 0 without one.

@@ -80,11 +80,6 @@ void SphereCollider::Describe(Fields<SphereCollider>& fields) {
     FIELDS(radius);
 }
 
-void SphereCollider::SetRadius(float value) {
-    radius = value;
-    NoteChange();
-}
-
 Shape SphereCollider::MakeShape(Vector3 worldCenter, Quaternion, Vector3 scale) const {
     return Shape::Sphere(worldCenter, std::abs(radius) * Largest(scale));
 }

@@ -90,7 +90,6 @@ public:
     static void Describe(Fields<SphereCollider>& fields);
 
     float Radius() const { return radius; }
-    void SetRadius(float value);
 
 private:
     Shape MakeShape(Vector3 worldCenter, Quaternion rotation, Vector3 scale) const override;

@@ -196,10 +196,6 @@ void Tweens::Complete(const Tracked& target) {
     }
 }
 
-bool Tweens::IsTweening(const Tracked& target) {
-    return std::ranges::any_of(All(), [&](const auto& tween) { return Drives(*tween, target); });
-}
-
 void Tweens::SetCapacity(int tweens, int sequences) { All().reserve(tweens + sequences); }
 
 int Tweens::RunningCount() {

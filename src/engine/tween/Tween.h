@@ -110,7 +110,6 @@ Tween DelayedCall(float seconds, Action callback, Clock clock = Clock::Real);
 
 void Kill(const Tracked& target);
 void Complete(const Tracked& target);
-bool IsTweening(const Tracked& target);
 
 /// A hint of how many tweens and sequences will run at once.
 void SetCapacity(int tweens, int sequences);

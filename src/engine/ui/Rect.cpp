@@ -100,11 +100,6 @@ Tween Rect::TweenOffset(Vector2 end, float duration) {
         GetObject(), [this] { return Offset(); }, [this](Vector2 value) { SetOffset(value); }, end, duration);
 }
 
-Tween Rect::TweenSize(Vector2 end, float duration) {
-    return Tweens::To(
-        GetObject(), [this] { return Size(); }, [this](Vector2 value) { SetSize(value); }, end, duration);
-}
-
 Tween Rect::TweenPivot(Vector2 end, float duration) {
     return Tweens::To(
         GetObject(), [this] { return Pivot(); }, [this](Vector2 value) { SetPivot(value); }, end, duration);

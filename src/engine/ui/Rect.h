@@ -41,7 +41,6 @@ public:
     void SetPivot(Vector2 value);
 
     Tween TweenOffset(Vector2 end, float duration);
-    Tween TweenSize(Vector2 end, float duration);
     Tween TweenPivot(Vector2 end, float duration);
 
     /// Puts the pivot at a point of the screen, in pixels.

@@ -89,10 +89,6 @@ Tween Text::TweenCharacterAlpha(int index, float end, float duration) {
     return TweenPose(index, &CharacterPose::alpha, end, duration);
 }
 
-Tween Text::TweenCharacterScale(int index, float end, float duration) {
-    return TweenPose(index, &CharacterPose::scale, end, duration);
-}
-
 Vector2 Text::PreferredSize(float width) { return Block().Measure(width); }
 
 void Text::Paint(Painter& painter, const Area& area) {

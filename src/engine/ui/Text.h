@@ -28,7 +28,6 @@ public:
     Tween TweenCharacterOffset(int index, Vector2 end, float duration);
     Tween TweenCharacterColor(int index, Color end, float duration);
     Tween TweenCharacterAlpha(int index, float end, float duration);
-    Tween TweenCharacterScale(int index, float end, float duration);
     Vector2 CharacterOffset(int index) const { return PoseOf(index).offset; }
 
     void Paint(Painter& painter, const Area& area) override;
