@@ -35,7 +35,7 @@ struct Canvases : Tracked {
 
 REGISTER_TYPE(Canvas);
 
-void Canvas::Describe(Fields<Canvas>& fields) { FIELDS(space, order, unit, faceCamera, depthTest, queue); }
+void Canvas::Describe(Fields<Canvas>& fields) { FIELDS(space, order, unit, faceCamera, depthTest, keepInView, queue); }
 
 const std::vector<Canvas*>& Canvas::All(CanvasSpace space) { return RunLocal<Canvases>().In(space); }
 
@@ -88,9 +88,31 @@ void Canvas::DrawInWorld(DrawContext& context) const {
     if (!(pixelsPerUnit > smallestVisible)) return;
 
     const Quaternion rotation = faceCamera ? camera.GetObject().Rotation() : object.Rotation();
-    context.BeginGroup(center, queue, order);
+    const Vector3 drawnAt = DrawnCenter(camera, pixelsPerUnit, metresPerUnit);
+    context.BeginGroup(drawnAt, queue, order);
     Painter painter(context.List(), 1 / pixelsPerUnit, depthTest);
-    CanvasWalk(*this, Compose(center, rotation, scale), CanvasWalk::Purpose::Drawing).Paint(painter);
+    CanvasWalk(*this, Compose(drawnAt, rotation, scale), CanvasWalk::Purpose::Drawing).Paint(painter);
+}
+
+Vector3 Canvas::DrawnCenter(const Camera& camera, float pixelsPerUnit, float metresPerUnit) const {
+    const Vector3 center = Position();
+    if (!keepInView || !faceCamera) return center;
+    const Area area = GetRect().LocalArea();
+    const Vector2 anchor = Vector2(camera.WorldToScreenPoint(center));
+    const Vector2 screen = Vector2(Screen::Size());
+    Vector2 shift{0};
+    for (int axis : {0, 1}) {
+        const float low = anchor[axis] + area.min[axis] * pixelsPerUnit;
+        const float high = anchor[axis] + area.max[axis] * pixelsPerUnit;
+        const float most = high - low;
+        if (low < 0) {
+            shift[axis] = std::min(-low, most);
+        } else if (high > screen[axis]) {
+            shift[axis] = -std::min(high - screen[axis], most);
+        }
+    }
+    const Object& view = camera.GetObject();
+    return center + (view.Right() * shift.x + view.Up() * shift.y) * (metresPerUnit / pixelsPerUnit);
 }
 
 }  // namespace scrap

@@ -4,6 +4,7 @@
 
 namespace scrap {
 
+class Camera;
 class DrawContext;
 class DrawList;
 
@@ -41,6 +42,9 @@ protected:
     void OnDisable() override;
 
 private:
+    /// Where a world canvas is drawn: at its place, or slid back into view.
+    Vector3 DrawnCenter(const Camera& camera, float pixelsPerUnit, float metresPerUnit) const;
+
     CanvasSpace space = CanvasSpace::Screen;
     /// A higher one is drawn later and pressed first.
     int order = 0;
@@ -48,6 +52,9 @@ private:
     float unit = 0.02f;
     bool faceCamera = true;
     bool depthTest = false;
+    /// In the world: a rectangle that its place puts across the screen's edge is slid back in, by at most its own
+    /// size, so that it leaves the screen only along with its place.
+    bool keepInView = false;
     /// Its place among the see-through things of the world: see `Material::renderQueue`.
     int queue = 4000;
 };

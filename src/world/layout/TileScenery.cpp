@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <iterator>
+
 #include "engine/core/Lists.h"
 #include "engine/render/Model.h"
 #include "world/layout/Theme.h"
@@ -156,10 +159,12 @@ private:
         piece.position += (glm::max(area.min - footprint.min, 0.0f) - glm::max(footprint.max - area.max, 0.0f)) * slack;
     }
 
-    /// Draws by lot, and prefers what this tile does not have yet.
+    /// Draws by lot from what this tile does not have yet, and repeats only once it has them all.
     std::string NextOf(const ModelChoice& models) {
-        std::string model = models.Pick(random);
-        for (int attempt = 0; attempt < triesPerPiece && Contains(drawn, model); ++attempt) model = models.Pick(random);
+        std::vector<std::string> fresh;
+        std::ranges::copy_if(models.names, std::back_inserter(fresh),
+                             [&](const std::string& name) { return !Contains(drawn, name); });
+        std::string model = fresh.empty() ? models.Pick(random) : fresh[random.Range(0, Count(fresh))];
         drawn.push_back(model);
         return model;
     }
