@@ -97,6 +97,14 @@ TEST_F(BlockersAndDevices, RemoteCostsThatMakeNoSenseGiveTheDefaultCost) {
     }
 }
 
+TEST_F(BlockersAndDevices, ANeedOfNothingDoesNotWaitForAType) {
+    options.remoteOverrides["OpenBlockerCostData"] = R"({"openData": [{"index": 101, "cost": {"savedData": [
+        {"resourceType": 10, "resourceCount": 2}, {"resourceType": 30, "resourceCount": 0}]}}]})";
+    StartIn("blockers");
+    RunScript("give GlassBottles 2 \n teleport Blocker_Loc_1_2/Zone \n wait 2");
+    EXPECT_TRUE(Blocker().IsOpen());
+}
+
 TEST_F(BlockersAndDevices, BridgeLevelsAreReadFromTheCostText) {
     options.remoteOverrides["BridgeUpgradeCostData"] =
         "header\n,9,9\n1,2-Bottles,5\n\n, 3 ,7\n2,0,1,4\n3,2,1,2,1\n4,1,1";

@@ -13,8 +13,9 @@ const Vector3 arcLift{0, 2, 0};
 constexpr const char* stepSound = "sounds/pop";
 constexpr float stepVolume = 0.5f;
 
+/// A need of nothing is met even if the type never arrives: the player may never hold any of it.
 bool IsMet(const ResourceTable& paid, ResourceType type, int needed) {
-    return paid.Contains(type) && paid.At(type) >= needed;
+    return needed <= 0 || paid.GetOr(type) >= needed;
 }
 
 }  // namespace

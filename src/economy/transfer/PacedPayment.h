@@ -11,7 +11,7 @@ public:
     PacedPayment() = default;
     ~PacedPayment() override { Stop(); }
 
-    /// Whether `paid` has an entry of at least the cost for every type, even for a cost of 0.
+    /// Whether `paid` holds at least the cost of every type.
     static bool IsPaid(const ResourceTable& cost, const ResourceTable& paid);
 
     /// Stops what is running, then takes what `payer` holds now of all that is still missing, the types side by

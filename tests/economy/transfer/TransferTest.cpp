@@ -107,7 +107,7 @@ TEST_F(TransferTest, APaymentTakesOnlyWhatIsMissingAndLosesNothingWhenCutShort) 
         Play(0.2f);
     }
     Play(1);
-    EXPECT_EQ(paid, (ResourceTable{{Brick, 2}, {Nail, 2}, {Rope, 0}}));
+    EXPECT_EQ(paid, (ResourceTable{{Brick, 2}, {Nail, 2}}));
     EXPECT_FALSE(PacedPayment::IsPaid(cost, paid));
 
     PacedPayment payment;
