@@ -14,9 +14,9 @@ TEST_F(PresentationTest, AMovingObjectStretchesAlongItsMainAxisAndSpringsBackAtR
         /// The sign of the change of each axis while it moves.
         Vector3 change;
     };
-    for (const Case& move : {Case{"along x", {0.2f, 0, 0}, {1, 0, 0}}, Case{"mostly along x", {0.2f, 0.1f, 0}, {1, -1, 0}},
-                             Case{"along y", {0, 0.2f, 0}, {0, 1, 0}},
-                             Case{"diagonally in x and z", {0.2f, 0, 0.2f}, {0, 0, 0}}}) {
+    for (const Case& move :
+         {Case{"along x", {0.2f, 0, 0}, {1, 0, 0}}, Case{"mostly along x", {0.2f, 0.1f, 0}, {1, -1, 0}},
+          Case{"along y", {0, 0.2f, 0}, {0, 1, 0}}, Case{"diagonally in x and z", {0.2f, 0, 0.2f}, {0, 0, 0}}}) {
         SCOPED_TRACE(move.travel);
         Object& thing = Spawn(R"({"components": {"MoveScaler": {
             "minScale": 0.5, "maxScale": 1.5, "scaleSpeed": 2, "scaleBackSpeed": 5}}})");
@@ -107,7 +107,8 @@ TEST_F(PresentationTest, AShowScalerWaitsInRealTimeAndGrowsInGameTime) {
 
 TEST_F(PresentationTest, BobbingAndTurningKeepTheirPace) {
     Object& bob = Spawn(R"({"components": {"UpDownMover": {"moveAmplitude": 1, "moveTime": 2}}})");
-    Object& spin = Spawn(R"({"components": {"Rotator": {"axis": [0, 1, 0], "time": [2, 2], "curva": [[0, 0], [1, 1]]}}})");
+    Object& spin =
+        Spawn(R"({"components": {"Rotator": {"axis": [0, 1, 0], "time": [2, 2], "curva": [[0, 0], [1, 1]]}}})");
     Play(0.5f);
     EXPECT_NEAR(bob.LocalPosition().y, 0.5f, 0.02f);
     EXPECT_NEAR(DeltaAngle(spin.LocalEulerAngles().y, 90), 0, 1.5f);

@@ -15,9 +15,11 @@ REGISTER_TYPE(AnimationBulderPartBase);
 void AnimationBulderPartBase::Describe(Fields<AnimationBulderPartBase>& fields) {
     FIELDS(moveRenderers, animationTime);
     INSPECT(isBuilded);
+    ACTIONS(FindMoveRendererAuto);
 }
 
 void AnimationBulderPartBase::FindMoveRendererAuto() {
+    moveRenderers.DropEmpty();
     const BuildPieces::List known = moveRenderers.All();
     for (const auto& piece : GetObject().GetComponentsInChildren<AnimationBuilderPart>()) {
         if (!Contains(known, piece)) AddMoveRenderers(*piece);

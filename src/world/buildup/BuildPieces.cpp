@@ -33,7 +33,7 @@ void BuildPieces::RestoreScale(AnimationBuilderPart& piece) const {
 }
 
 std::vector<BuildPieces::List> BuildPieces::StepsByHeight(float animationTime) {
-    RemoveDead(pieces);
+    DropEmpty();
     SortBy(pieces, [](const auto& piece) { return piece->Position().y; });
     return SplitIntoSteps(pieces, animationTime);
 }

@@ -21,6 +21,8 @@ public:
     void Add(AnimationBuilderPart& piece);
     /// Those that still exist.
     List All() const;
+    /// Forgets the pieces that are gone.
+    void DropEmpty() { RemoveDead(pieces); }
 
     void Shrink(float scale = 0);
     void RestoreScales();

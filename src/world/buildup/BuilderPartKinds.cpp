@@ -43,6 +43,7 @@ void CharacterAnimationBuilderPart::BuildPartsImmediatly() {
 }
 
 void CharacterAnimationBuilderPart::StartPiece(AnimationBuilderPart& piece) {
+    // Hiding switched the renderer off; a reveal by scale alone would leave the character unseen.
     piece.EnableRenderer();
     PlacePiece(piece);
 }
