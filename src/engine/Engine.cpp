@@ -12,6 +12,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/serial/Content.h"
 #include "engine/store/Store.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Interface.h"
 
 namespace scrap {
@@ -49,6 +50,7 @@ void Engine::Step(float realSeconds) {
     Lifecycle::Run(Lifecycle::LateUpdate);
 
     CameraDirector::UpdateAll();
+    Canvas::GiveWayAll();
 
     Renderer::UpdateVisibility();
 

@@ -1,11 +1,15 @@
 #include "engine/ui/Canvas.h"
 
+#include <algorithm>
+
 #include "engine/core/Lists.h"
 #include "engine/core/RunLocal.h"
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawContext.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/CanvasWalk.h"
+#include "engine/ui/KeptInSight.h"
 #include "engine/ui/Painter.h"
 
 namespace scrap {
@@ -35,7 +39,10 @@ struct Canvases : Tracked {
 
 REGISTER_TYPE(Canvas);
 
-void Canvas::Describe(Fields<Canvas>& fields) { FIELDS(space, order, unit, faceCamera, depthTest, keepInView, queue); }
+void Canvas::Describe(Fields<Canvas>& fields) {
+    FIELDS(space, order, unit, faceCamera, depthTest, keepInView, giveWay, queue);
+    INSPECT(wayAlpha, wayLift);
+}
 
 const std::vector<Canvas*>& Canvas::All(CanvasSpace space) { return RunLocal<Canvases>().In(space); }
 
@@ -72,30 +79,29 @@ void Canvas::DrawOnScreen(DrawList& list) const {
     CanvasWalk(*this, ScreenMatrix(), CanvasWalk::Purpose::Drawing).Paint(painter);
 }
 
-void Canvas::DrawInWorld(DrawContext& context) const {
+std::optional<Canvas::InView> Canvas::ViewIn(const Camera& camera, bool moved) const {
     const Object& object = GetObject();
-    const Camera& camera = context.GetCamera();
-    const Vector3 center = Position();
+    Vector3 center = Position();
     const Vector3 scale = object.WorldScale() * unit;
     const float metresPerUnit = std::max(std::abs(scale.x), std::abs(scale.y));
     const float reach = (glm::length(GetRect().Size()) + overhang) * metresPerUnit;
-    if (!camera.cullingMask.Contains(object.GetLayer())) return;
-    if (!camera.ViewFrustum().Touches({center - reach, center + reach})) return;
+    if (!camera.cullingMask.Contains(object.GetLayer())) return {};
+    if (!camera.ViewFrustum().Touches({center - reach, center + reach})) return {};
 
     const Vector3 oneUnitUp = center + camera.GetObject().Up() * metresPerUnit;
     const float pixelsPerUnit = camera.WorldToScreenPoint(oneUnitUp).y - camera.WorldToScreenPoint(center).y;
     constexpr float smallestVisible = 0.02f;
-    if (!(pixelsPerUnit > smallestVisible)) return;
+    if (!(pixelsPerUnit > smallestVisible)) return {};
 
+    if (moved) {
+        center += camera.GetObject().Up() * (wayLift * metresPerUnit / pixelsPerUnit);
+        center = DrawnCenter(camera, center, pixelsPerUnit, metresPerUnit);
+    }
     const Quaternion rotation = faceCamera ? camera.GetObject().Rotation() : object.Rotation();
-    const Vector3 drawnAt = DrawnCenter(camera, pixelsPerUnit, metresPerUnit);
-    context.BeginGroup(drawnAt, queue, order);
-    Painter painter(context.List(), 1 / pixelsPerUnit, depthTest);
-    CanvasWalk(*this, Compose(drawnAt, rotation, scale), CanvasWalk::Purpose::Drawing).Paint(painter);
+    return InView{Compose(center, rotation, scale), pixelsPerUnit};
 }
 
-Vector3 Canvas::DrawnCenter(const Camera& camera, float pixelsPerUnit, float metresPerUnit) const {
-    const Vector3 center = Position();
+Vector3 Canvas::DrawnCenter(const Camera& camera, Vector3 center, float pixelsPerUnit, float metresPerUnit) const {
     if (!keepInView || !faceCamera) return center;
     const Area area = GetRect().LocalArea();
     const Vector2 anchor = Vector2(camera.WorldToScreenPoint(center));
@@ -113,6 +119,72 @@ Vector3 Canvas::DrawnCenter(const Camera& camera, float pixelsPerUnit, float met
     }
     const Object& view = camera.GetObject();
     return center + (view.Right() * shift.x + view.Up() * shift.y) * (metresPerUnit / pixelsPerUnit);
+}
+
+void Canvas::DrawInWorld(DrawContext& context) const {
+    const std::optional<InView> view = ViewIn(context.GetCamera(), true);
+    if (!view) return;
+    context.BeginGroup(Vector3(view->matrix[3]), queue, order);
+    Painter painter(context.List(), 1 / view->pixelsPerUnit, depthTest);
+    CanvasWalk(*this, view->matrix, CanvasWalk::Purpose::Drawing, wayAlpha).Paint(painter);
+}
+
+std::optional<Area> Canvas::AreaOnScreen(const Camera& camera) const {
+    const std::optional<InView> view = ViewIn(camera, false);
+    if (!view) return {};
+    const Area area = CanvasWalk(*this, view->matrix, CanvasWalk::Purpose::Drawing).DrawnArea([&](Vector3 point) {
+        return Vector2(camera.WorldToScreenPoint(point));
+    });
+    if (area.min.x > area.max.x) return {};
+    return area;
+}
+
+void Canvas::GiveWayAll() {
+    const Camera* camera = Camera::Main();
+    const std::vector<KeptInSight::Sight> kept =
+        camera ? KeptInSight::OnScreen(*camera) : std::vector<KeptInSight::Sight>();
+    // Quick enough to clear the way as one walks in, slow enough not to flicker at an edge.
+    constexpr float fadeSeconds = 0.25f;
+    constexpr float moveRate = 10;
+    constexpr float fadedAlpha = 0.4f;
+    constexpr float gapUnits = 4;
+    // In heights of what it gives way to, or of itself under a widget.
+    constexpr float farthestMove = 2;
+    const float delta = Time::RealDelta();
+    const float gap = gapUnits * ScreenScale();
+    for (Canvas* canvas : RunLocal<Canvases>().inWorld) {
+        if (canvas->giveWay == GiveWay::Never) continue;
+        // Measured where it hangs, not where it was moved to, so that it stays moved while it would cover.
+        const std::optional<Area> area = kept.empty() ? std::nullopt : canvas->AreaOnScreen(*camera);
+        float lift = 0;
+        float drop = 0;
+        bool fade = false;
+        const bool rises = canvas->giveWay == GiveWay::Rise;
+        for (const KeptInSight::Sight& sight : kept) {
+            if (!area || !sight.area.Overlaps(*area)) continue;
+            // A thing is cleared by rising over it and a widget of the interface by sinking below it, unless that
+            // would take it far from its place.
+            if (sight.isWidget) {
+                const float needed = area->max.y - sight.area.min.y + gap;
+                if (rises && needed <= farthestMove * area->Size().y)
+                    drop = std::max(drop, needed);
+                else
+                    fade = true;
+            } else {
+                const float needed = sight.area.max.y + gap - area->min.y;
+                if (rises && needed <= farthestMove * sight.area.Size().y)
+                    lift = std::max(lift, needed);
+                else
+                    fade = true;
+            }
+        }
+        // Caught between the two, it stays and fades.
+        if (lift > 0 && drop > 0) fade = true;
+        const float shift = fade ? 0 : lift - drop;
+        canvas->wayLift += (shift - canvas->wayLift) * std::min(1.0f, delta * moveRate);
+        const float step = delta / fadeSeconds;
+        canvas->wayAlpha += std::clamp((fade ? fadedAlpha : 1) - canvas->wayAlpha, -step, step);
+    }
 }
 
 }  // namespace scrap

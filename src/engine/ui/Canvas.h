@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/ui/Widget.h"
 
 namespace scrap {
@@ -9,6 +11,9 @@ class DrawContext;
 class DrawList;
 
 NAMED_ENUM(CanvasSpace, Screen, World);
+/// What a world canvas does while it covers something kept in sight (see `KeptInSight`): nothing; fade down; or
+/// rise over it, and fade only where that would take it far from its place.
+NAMED_ENUM(GiveWay, Never, Fade, Rise);
 
 /// The root of a tree of widgets. A screen canvas covers the window and is at least 540 x 960 units large.
 /// A world canvas lies in its object's XY plane, is read from -Z, and takes its size from its `Rect`.
@@ -36,14 +41,26 @@ public:
 
     void DrawOnScreen(DrawList& list) const;
     void DrawInWorld(DrawContext& context) const;
+    /// Fades the world canvases that give way while they cover something kept in sight, and back when they no
+    /// longer do.
+    static void GiveWayAll();
 
 protected:
     void OnEnable() override;
     void OnDisable() override;
 
 private:
-    /// Where a world canvas is drawn: at its place, or slid back into view.
-    Vector3 DrawnCenter(const Camera& camera, float pixelsPerUnit, float metresPerUnit) const;
+    /// Where, how large and how turned it is drawn, `moved` out of the way and into view or at its place, in `camera`'s
+    /// view; empty when it is out of view.
+    struct InView {
+        Matrix matrix;
+        float pixelsPerUnit;
+    };
+    std::optional<InView> ViewIn(const Camera& camera, bool moved) const;
+    /// The pixels its widgets cover.
+    std::optional<Area> AreaOnScreen(const Camera& camera) const;
+    /// At `center`, or slid back into view.
+    Vector3 DrawnCenter(const Camera& camera, Vector3 center, float pixelsPerUnit, float metresPerUnit) const;
 
     CanvasSpace space = CanvasSpace::Screen;
     /// A higher one is drawn later and pressed first.
@@ -55,6 +72,11 @@ private:
     /// In the world: a rectangle that its place puts across the screen's edge is slid back in, by at most its own
     /// size, so that it leaves the screen only along with its place.
     bool keepInView = false;
+    /// In the world.
+    GiveWay giveWay = GiveWay::Never;
+    float wayAlpha = 1;
+    /// Pixels up the screen.
+    float wayLift = 0;
     /// Its place among the see-through things of the world: see `Material::renderQueue`.
     int queue = 4000;
 };

@@ -18,10 +18,12 @@ Area BoundsOnScreen(const Area& area, const Matrix& matrix) {
 
 }  // namespace
 
-CanvasWalk::CanvasWalk(const Canvas& canvas, const Matrix& rootMatrix, Purpose purpose)
+CanvasWalk::CanvasWalk(const Canvas& canvas, const Matrix& rootMatrix, Purpose purpose, float alpha)
     : purpose(purpose), onScreen(canvas.IsOnScreen()) {
     const Object* above = canvas.GetObject().Parent();
-    Visit({.rect = &canvas.GetRect(), .matrix = rootMatrix, .groups = above ? GroupState::Of(*above) : GroupState()});
+    GroupState groups = above ? GroupState::Of(*above) : GroupState();
+    groups.alpha *= alpha;
+    Visit({.rect = &canvas.GetRect(), .matrix = rootMatrix, .groups = groups});
     // The list can grow while it is walked.
     for (size_t i = 0; i < putOnTop.size(); ++i) Visit(putOnTop[i]);
 }
@@ -73,6 +75,21 @@ void CanvasWalk::Paint(Painter& painter) const {
             Errors::Guard(graphic, [&] { graphic->Paint(painter, rect.LocalArea()); });
         }
     }
+}
+
+Area CanvasWalk::DrawnArea(const std::function<Vector2(Vector3)>& project) const {
+    Area drawn{Vector2(infinity), Vector2(-infinity)};
+    for (const Placement& placement : placements) {
+        if (placement.groups.alpha <= 0 || placement.rect->graphics.empty()) continue;
+        const Area area = placement.rect->LocalArea();
+        for (const Vector2& corner :
+             {area.min, area.max, Vector2(area.min.x, area.max.y), Vector2(area.max.x, area.min.y)}) {
+            const Vector2 point = project(placement.matrix * Vector4(corner, 0, 1));
+            drawn.min = glm::min(drawn.min, point);
+            drawn.max = glm::max(drawn.max, point);
+        }
+    }
+    return drawn;
 }
 
 bool CanvasWalk::Catches(const Placement& placement, Vector2 pixels) {

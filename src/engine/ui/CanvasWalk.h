@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -27,11 +28,14 @@ public:
     /// Drawing leaves out what is faded out; pressing leaves out the feedback of controls.
     enum class Purpose { Drawing, Pressing };
 
-    CanvasWalk(const Canvas& canvas, const Matrix& rootMatrix, Purpose purpose);
+    /// `alpha` fades the whole canvas.
+    CanvasWalk(const Canvas& canvas, const Matrix& rootMatrix, Purpose purpose, float alpha = 1);
 
     void Paint(Painter& painter) const;
     /// The topmost object that catches a press; null when there is none.
     Object* ObjectAt(Vector2 pixels) const;
+    /// What its graphics cover, through `project` from the root matrix's space; empty (min above max) if nothing.
+    Area DrawnArea(const std::function<Vector2(Vector3)>& project) const;
 
 private:
     void Visit(Placement placement);

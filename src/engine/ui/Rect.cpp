@@ -135,6 +135,15 @@ Vector2 Rect::ScreenCenter() const {
     return root ? root->ToScreen(GetObject().TransformPoint(Vector3(LocalArea().Center(), 0))) : Vector2(0);
 }
 
+Area Rect::ScreenArea() const {
+    const Canvas* root = GetCanvas();
+    if (!root) return {};
+    const Area local = LocalArea();
+    const Vector2 a = root->ToScreen(GetObject().TransformPoint(Vector3(local.min, 0)));
+    const Vector2 b = root->ToScreen(GetObject().TransformPoint(Vector3(local.max, 0)));
+    return {glm::min(a, b), glm::max(a, b)};
+}
+
 std::optional<Vector2> Rect::ScreenToLocal(Vector2 pixels) const {
     const Canvas* root = GetCanvas();
     const Vector3 scale = GetObject().WorldScale();

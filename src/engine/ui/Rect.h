@@ -52,6 +52,8 @@ public:
     void StopFollowing() { Follow(nullptr); }
     /// The middle of the rectangle in pixels; only on a screen canvas.
     Vector2 ScreenCenter() const;
+    /// In pixels, on a screen canvas.
+    Area ScreenArea() const;
     /// A point of the screen in the object's own space; none at scale 0.
     std::optional<Vector2> ScreenToLocal(Vector2 pixels) const;
 
