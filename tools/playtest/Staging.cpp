@@ -11,6 +11,7 @@
 #include "world/bridges/BridgeUpgradeData.h"
 #include "world/loading/SceneController.h"
 #include "world/tiles/LocationController.h"
+#include "world/tiles/TilesSaver.h"
 
 namespace scrap::Staging {
 namespace {
@@ -83,9 +84,18 @@ void Load(Driver& driver, LocationKey key) {
 }
 
 void OpenAllTiles(Driver& driver) {
+    std::vector<TileKey> opened;
     for (const auto& [key, tile] : Location().AllLocationTiles()) {
-        if (!Location().IsOpenTile(key)) Location().OpenImmediatly(key);
+        if (Location().IsOpenTile(key)) continue;
+        Location().OpenImmediatly(key);
+        opened.push_back(key);
     }
+    // As if each had been paid for: the world map shows them, now and after a reload.
+    Loader().AddLoadedTiles(opened);
+    const TilesSaver& saver = Singleton::GetSingleton<TilesSaver>();
+    std::vector<TileKey> saved = saver.GetOpenedTiles();
+    for (const TileKey key : opened) AddUnique(saved, key);
+    saver.SaveTiles(saved);
     for (const auto& blocker : Scenes::FindComponents<BlockerBase>()) ClearAway(*blocker);
     driver.Step();
 }
