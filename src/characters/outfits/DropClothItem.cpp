@@ -17,7 +17,7 @@ void DropClothItem::Describe(Fields<DropClothItem>& fields) {
 }
 
 void DropClothItem::Initialization(const DropClothData& piece) {
-    SetIsCanCollect(false);
+    IsCanCollect(false);
     player = Singleton::GetSingleton<PlayerController>();
     dropSkinData = piece;
     SpawnModel();

@@ -51,13 +51,11 @@ void CraftWorkbench::OnDestroy() {
 void CraftWorkbench::InteractableArea_OnObjectAdd(InteractableObjectMarkerBase& marker) {
     if (!marker.GetComponent<PlayerController>()) return;
     Show();
-    interactableArea->AnimateBlockUp();
     cameraController->SetState(CameraStates::Workbench);
 }
 
 void CraftWorkbench::InteractableArea_OnObjectRemove(InteractableObjectMarkerBase& marker) {
     if (!marker.GetComponent<PlayerController>()) return;
-    interactableArea->AnimateBlockDown();
     Leave();
 }
 

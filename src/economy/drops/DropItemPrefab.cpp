@@ -32,7 +32,7 @@ Vector3 DropItemPrefab::FindLandingPoint(Vector3 center, Vector2 minMaxOffset, f
 }
 
 void DropItemPrefab::Initialization(ResourceType resource, int count) {
-    SetIsCanCollect(false);
+    IsCanCollect(false);
     dropResource = resource;
     dropResourceCount = count;
     player = Singleton::GetSingleton<PlayerController>();

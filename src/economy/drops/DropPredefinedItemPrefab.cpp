@@ -18,7 +18,7 @@ void DropPredefinedItemPrefab::Describe(Fields<DropPredefinedItemPrefab>& fields
 
 void DropPredefinedItemPrefab::Initialization() {
     constexpr float replayDelay = 0.1f;
-    SetIsCanCollect(true);
+    IsCanCollect(true);
     player = Singleton::GetSingleton<PlayerController>();
     Load();
     if (saveData.isCollected) {

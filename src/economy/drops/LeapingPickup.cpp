@@ -30,11 +30,11 @@ void LeapingPickup::Validate() {
     model = tag->GetObject();
 }
 
-void LeapingPickup::SetIsCanCollect(bool value) { interactableArea->GetObject().SetActive(value); }
+void LeapingPickup::IsCanCollect(bool value) { interactableArea->GetObject().SetActive(value); }
 
 void LeapingPickup::FlyTo(Vector3 origin, Vector3 landingPoint) {
     const Vector3 midpoint = (origin + Axis::up + landingPoint) / 2.0f + Axis::up * arcHeight;
-    GetObject().TweenPath({midpoint, landingPoint}, throwTime).OnComplete(this, [this] { SetIsCanCollect(true); });
+    GetObject().TweenPath({midpoint, landingPoint}, throwTime).OnComplete(this, [this] { IsCanCollect(true); });
 }
 
 void LeapingPickup::AwaitPlayer(Vector3 modelCenter) {

@@ -14,8 +14,8 @@ class LeapingPickup : public Component {
 public:
     static void Describe(Fields<LeapingPickup>& fields);
 
-    /// Switches its zone on or off.
-    void SetIsCanCollect(bool value);
+    /// Switches its zone on or off: a write-only flag.
+    void IsCanCollect(bool value);
 
 protected:
     void Validate() override;

@@ -29,17 +29,11 @@ void FastResourceUIPart::Setup(ResourceType type, int count) {
 }
 
 void FastResourceUIPart::UpdateCount(int value) {
-    constexpr float popStrength = 0.3f;
-    constexpr int popVibrato = 4;
-    const std::string text = Format(countTextFormat, SimpleTypeExtentions::FormatIntToBigNumber(value));
-    const bool isChanged = text != countText->GetText();
-
     Object& number = countText->GetObject();
     number.CompleteTweens();
     countText->KillTweens();
-    countText->SetText(text);
+    countText->SetText(Format(countTextFormat, SimpleTypeExtentions::FormatIntToBigNumber(value)));
     number.ShakePosition(animationTime, Vector3(1));
-    if (isChanged && isShowed) number.PunchScale(Vector3(popStrength), animationTime, popVibrato);
     CheckToShow(value);
 }
 

@@ -135,10 +135,12 @@ void TrashCan::AddResourceToDrop(ResourceTable& drop, ResourceType type) {
 }
 
 void TrashCan::DropResources(const ResourceTable& drop, InventoryDataHolder& inventory) {
-    for (const auto& [type, count] : drop) {
-        GiveLoot(type, count, GetObject(), inventory, maxAnimatedDrop);
-        if (IsCollectedByPlayer()) OnCollectedByPlayer(type, count, *playerController);
-    }
+    for (const auto& [type, count] : drop) MoveResourcesToInventory(type, count, inventory);
+}
+
+void TrashCan::MoveResourcesToInventory(ResourceType type, int count, InventoryDataHolder& inventory) {
+    GiveLoot(type, count, GetObject(), inventory, maxAnimatedDrop);
+    if (IsCollectedByPlayer()) OnCollectedByPlayer(type, count, *playerController);
 }
 
 bool TrashCan::IsCollectedByPlayer() {

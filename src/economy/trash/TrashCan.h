@@ -47,6 +47,7 @@ private:
     void ProceedDrop();
     void AddResourceToDrop(ResourceTable& drop, ResourceType type);
     void DropResources(const ResourceTable& drop, InventoryDataHolder& inventory);
+    void MoveResourcesToInventory(ResourceType type, int count, InventoryDataHolder& inventory);
     Ref<PlayerController> TryGetPlayer(const Object& collector);
 
     void OnDamageAnimation() const;
