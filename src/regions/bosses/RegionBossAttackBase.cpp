@@ -25,7 +25,10 @@ void RegionBossAttackBase::Init(RegionBossControllerBase& boss) {
     regionBossControllerBase = boss;
 }
 
-RoutineHandle RegionBossAttackBase::Attack(RegionBossControllerBase& boss) { return boss.StartRoutine(WholeAttack()); }
+RoutineHandle RegionBossAttackBase::Attack(RegionBossControllerBase& boss) {
+    regionBossControllerBase = boss;
+    return boss.StartRoutine(WholeAttack());
+}
 
 Routine RegionBossAttackBase::WholeAttack() {
     const Ref<NavAgent> agent = regionBossControllerBase->navMeshAgent;

@@ -304,7 +304,10 @@ void MapObjectController::AttackRegion() {
     const auto& record = Singleton::GetSingleton<RegionAttackController>().CurrentAttackRegion();
     TileList attacked;
     for (const auto& [defender, zone] : bossOutlines.GetOr(record.type)) {
-        for (const auto& tile : zone.tiles) AddUnique(attacked, tile);
+        // An appendix stands for the tile it belongs to.
+        for (const auto& tile : zone.tiles) {
+            if (const auto mapTile = tiles.GetOr(tile->TileKey())) AddUnique(attacked, mapTile);
+        }
     }
     const float scale = ScaleToFit(attacked);
     content->TweenScale(scale, attackZoomTime).SetEase(Ease::InOutQuart);

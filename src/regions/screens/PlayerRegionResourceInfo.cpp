@@ -122,6 +122,7 @@ void PlayerRegionResourceInfo::Hide() {
     if (!std::exchange(showed, false)) return;
     const Action switchOff(this, [this] {
         Rect::Of(content->GetObject()).StopFollowing();
+        uiPosition = {};
         SetInactive(*content);
     });
     FadePanelOut(*content, fadeTime, switchOff);

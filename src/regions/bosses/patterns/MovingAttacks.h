@@ -49,7 +49,11 @@ class RotateRegionBossAttack : public MovingAttack {
 public:
     static void Describe(Fields<RotateRegionBossAttack>& fields);
 
-    RoutineHandle Attack(RegionBossControllerBase&) override { return StartRoutine(WholeAttack()); }
+    /// The spin runs on the attack object, so that it ends when the boss dies.
+    RoutineHandle Attack(RegionBossControllerBase& boss) override {
+        regionBossControllerBase = boss;
+        return StartRoutine(WholeAttack());
+    }
 
 private:
     void OnDisable() override { rotateCharacterTween.Kill(); }
