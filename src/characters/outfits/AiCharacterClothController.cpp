@@ -59,10 +59,30 @@ void AiCharacterClothController::Initialization() {
 void AiCharacterClothController::Save() const {
     SaveData data;
     auto& pieces = data.allDropCloth.emplace();
-    for (const DropClothData& worn : allDropCloth) {
-        pieces.push_back({WriteValue(worn.meshInBody, WriteMode::Record), worn.clothType, worn.skinType});
+    for (const auto* list : {&allDropCloth, &droppedCloth}) {
+        for (const DropClothData& worn : *list) {
+            pieces.push_back({WriteValue(worn.meshInBody, WriteMode::Record), worn.clothType, worn.skinType});
+        }
     }
     SaveLoadSystem::SaveObject(uniqueIdentificator, data);
+}
+
+void AiCharacterClothController::Piece_OnWorn(Ref<AiCharacterClothController> wearer, const std::string& key,
+                                              DropClothData piece) {
+    if (wearer) {
+        std::erase(wearer->droppedCloth, piece);
+        wearer->Save();
+        return;
+    }
+    // It has run off for good; its record is all that is left of it.
+    auto data = SaveLoadSystem::Load<SaveData>(key);
+    if (!data.allDropCloth) return;
+    const auto first = std::ranges::find_if(*data.allDropCloth, [&](const auto& saved) {
+        return saved.clothType == piece.clothType && saved.skinType == piece.skinType;
+    });
+    if (first == data.allDropCloth->end()) return;
+    data.allDropCloth->erase(first);
+    SaveLoadSystem::SaveObject(key, data);
 }
 
 void AiCharacterClothController::Load() {
@@ -87,9 +107,14 @@ bool AiCharacterClothController::DropCloth() {
     const DropClothData piece = GetRandom(allDropCloth);
     const auto lose = [this, piece] {
         std::erase(allDropCloth, piece);
+        droppedCloth.push_back(piece);
         Save();
     };
-    dropClothController->Initialization(piece, {this, lose});
+    // A piece that is never picked up, because the game ends first or the player walks away, is not lost.
+    auto wear = [wearer = Ref<AiCharacterClothController>(this), key = uniqueIdentificator, piece] {
+        Piece_OnWorn(wearer, key, piece);
+    };
+    dropClothController->Initialization(piece, {this, lose}, std::move(wear));
     return true;
 }
 

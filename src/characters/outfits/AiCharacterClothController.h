@@ -43,10 +43,13 @@ private:
     struct SaveData;
 
     void SetLoadedData(const SaveData& data);
+    static void Piece_OnWorn(Ref<AiCharacterClothController> wearer, const std::string& key, DropClothData piece);
     void LookArea_OnEnter(InteractableObjectMarkerBase& marker);
     Routine Escape();
 
     std::vector<DropClothData> allDropCloth;
+    /// Dug up, but not yet picked up: the record keeps them until the player wears them.
+    std::vector<DropClothData> droppedCloth;
     Ref<DropClothController> dropClothController;
     Ref<NuckedClothEnemyRunPath> nuckedClothEnemyRunPath;
 };

@@ -22,12 +22,14 @@ void DropClothController::OnCreate() {
     Hide();
 }
 
-void DropClothController::Initialization(const DropClothData& piece, Action onDropCloth) {
+void DropClothController::Initialization(const DropClothData& piece, Action onDropCloth,
+                                         std::function<void()> onClothWorn) {
     constexpr float damagePerHit = 1;
     const auto hits = static_cast<float>(interactableNeedCount);
     interactableMarker->damagable->Initialization(this, BandType::AllEnemy, hits, hits, damagePerHit);
     dropSkinData = piece;
     OnDropCloth = std::move(onDropCloth);
+    OnClothWorn = std::move(onClothWorn);
     progressBar->Show();
     progressBar->Setup(0, 0, hits);
     centerProggressBarRoutine.Stop();
@@ -58,7 +60,7 @@ void DropClothController::DropCloth() {
 
     auto& item = Pool::Spawn<DropClothItem>(dropClothItem, Position() + Axis::up);
     item.GetObject().MoveToScene(GetObject().GetScene());
-    item.Initialization(dropSkinData);
+    item.Initialization(dropSkinData, OnClothWorn);
     if (dropSkinData.meshInBody) dropSkinData.meshInBody->SetActive(false);
     item.FlyTo(Position(), GetRandomPoint());
 }

@@ -12,8 +12,8 @@ class DropClothController : public Component {
 public:
     static void Describe(Fields<DropClothController>& fields);
 
-    /// Offers a piece. `onDropCloth` runs when it has been dug up.
-    void Initialization(const DropClothData& piece, Action onDropCloth);
+    /// Offers a piece. `onDropCloth` runs when it has been dug up, and `onClothWorn` when the player has picked it up.
+    void Initialization(const DropClothData& piece, Action onDropCloth, std::function<void()> onClothWorn = {});
     /// Withdraws the offer.
     void Hide();
     bool IsCollectable() const;
@@ -33,6 +33,7 @@ private:
     Ref<DropClothInteractableMarker> interactableMarker;
     DropClothData dropSkinData;
     Action OnDropCloth;
+    std::function<void()> OnClothWorn;
     RoutineHandle centerProggressBarRoutine;
 };
 

@@ -16,8 +16,9 @@ void DropClothItem::Describe(Fields<DropClothItem>& fields) {
     FIELDS(modelSpawnOffset, modelRenderer);
 }
 
-void DropClothItem::Initialization(const DropClothData& piece) {
+void DropClothItem::Initialization(const DropClothData& piece, std::function<void()> onWorn) {
     IsCanCollect(false);
+    this->onWorn = std::move(onWorn);
     player = Singleton::GetSingleton<PlayerController>();
     dropSkinData = piece;
     SpawnModel();
@@ -36,6 +37,7 @@ void DropClothItem::OnReachPlayer() {
     constexpr float burstTime = 5;
     Pool::Despawn(Pool::Spawn(destroyParticles, Position(), {}, &player->GetObject()), burstTime);
     player->playerClothController->SetCloth(dropSkinData.skinType, dropSkinData.clothType);
+    if (onWorn) onWorn();
 }
 
 }  // namespace scrap

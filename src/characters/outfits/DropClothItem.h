@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "characters/outfits/AllPlayerClothData.h"
 #include "economy/drops/LeapingPickup.h"
 
@@ -24,8 +26,8 @@ public:
 
     static void Describe(Fields<DropClothItem>& fields);
 
-    /// Shows the piece, and leaves the pickup closed.
-    void Initialization(const DropClothData& piece);
+    /// Shows the piece, and leaves the pickup closed. `onWorn` runs once the player wears it.
+    void Initialization(const DropClothData& piece, std::function<void()> onWorn = {});
 
 private:
     void SpawnModel();
@@ -34,6 +36,7 @@ private:
     Vector3 modelSpawnOffset{0};
     Ref<MeshRenderer> modelRenderer;
     DropClothData dropSkinData;
+    std::function<void()> onWorn;
 };
 
 }  // namespace scrap
