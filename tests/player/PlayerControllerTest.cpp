@@ -130,6 +130,16 @@ TEST_F(PlayerCharacter, PresentsANewWeaponOnceAndLeavesNothingBehind) {
         EXPECT_EQ(Find<CameraController>().CurState(), CameraStates::PlayerFollow);
         EXPECT_EQ(Scenes::Main().Roots().size(), roots);
     }
+
+    // A later showing that a forced state cuts short still puts the weapon away and hands the camera back.
+    weapons.NewMelleeWeaponAnimation();
+    Play(1);
+    Player().playerCharacterStateHolder->SetState(StatesEnum::Idle, 0);
+    Play(0.1f);
+    EXPECT_EQ(State(), StatesEnum::Idle);
+    EXPECT_FALSE(weapons.CurWeaponModel);
+    EXPECT_TRUE(Player().playerMoveController->IsWork);
+    EXPECT_EQ(Find<CameraController>().CurState(), CameraStates::PlayerFollow);
 }
 
 TEST_F(PlayerCharacter, RestoresAStoredWeaponOnlyOfTheRightKind) {

@@ -39,6 +39,7 @@ StateBase& PlayerNewWeaponState::CheckStateCanStart() { return IsStateAvailable(
 
 void PlayerNewWeaponState::StartState() {
     Machine().animatorController->SetBodyLookTarget(nullptr);
+    isPresented = false;
     stateRoutine = Coroutines::StartRoutine(Present());
 }
 
@@ -58,6 +59,7 @@ Routine PlayerNewWeaponState::Present() {
     Player().PlayerAIControll(true);
     ReturnToPlay();
     SetStateAvailable(false);
+    isPresented = true;
     MarkStateEnded();
     effectRoutine.Stop();
     ShrinkEffect();
@@ -88,7 +90,8 @@ void PlayerNewWeaponState::ReturnToPlay() const {
 
 void PlayerNewWeaponState::StateEnd(const Action& OnEnded) {
     Coroutines::StopRoutine(stateRoutine);
-    if (!IsStateEnd()) ReturnToPlay();
+    // The base's flag stays set after the first showing, so a later one that is cut short asks its own.
+    if (!isPresented) ReturnToPlay();
     StateBase::StateEnd(OnEnded);
 }
 

@@ -24,6 +24,8 @@ private:
 
     RoutineHandle stateRoutine;
     Ref<Object> newWeaponVfx;
+    /// Of this showing: whether it ran to its end, or was cut short by another state.
+    bool isPresented = false;
 };
 
 }  // namespace scrap
