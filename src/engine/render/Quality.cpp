@@ -1,6 +1,7 @@
 #include "engine/render/Quality.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/RunLocal.h"
 
@@ -24,7 +25,15 @@ struct Choice {
 
 int Level() { return RunLocal<Choice>().level; }
 
-void SetLevel(int level) { RunLocal<Choice>().level = std::clamp(level, lowestLevel, highestLevel); }
+void SetLevel(int level) {
+    level = std::clamp(level, lowestLevel, highestLevel);
+    if (std::exchange(RunLocal<Choice>().level, level) != level) OnLevelChanged()(level);
+}
+
+Event<int>& OnLevelChanged() {
+    struct LevelChange : Event<int> {};
+    return RunLocal<LevelChange>();
+}
 
 const Settings& Current() { return levels[Level()]; }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Event.h"
+
 /// How much work goes into a frame.
 namespace scrap::Quality {
 
@@ -21,6 +23,8 @@ struct Settings {
 int Level();
 /// A level out of range gives the nearest one.
 void SetLevel(int level);
+/// Raised with the new level whenever it changes, whoever changes it.
+Event<int>& OnLevelChanged();
 const Settings& Current();
 
 /// The frames a second that the window's loop keeps below; 60 until it is set.

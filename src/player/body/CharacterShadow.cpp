@@ -1,24 +1,20 @@
 #include "player/body/CharacterShadow.h"
 
-#include "framework/quality/AdaptivePerformanceController.h"
+#include "engine/render/Quality.h"
 
 namespace scrap {
 
 REGISTER_TYPE(CharacterShadow);
 
-namespace {
-
-constexpr int lowestQuality = 0;
-
-}  // namespace
-
 void CharacterShadow::Describe(Fields<CharacterShadow>& fields) { FIELDS(shadow); }
 
 void CharacterShadow::OnCreate() {
-    shadow->SetActive(false);
-    AdaptivePerformanceController::OnQualityChangeEvent().Subscribe(this, &CharacterShadow::OnQualityChange);
+    // Whatever sets the level, the scaler, the settings or the stored choice at start, the blob stands in for the
+    // shadows that the lowest level does not draw.
+    OnQualityChange(Quality::Level());
+    Quality::OnLevelChanged().Subscribe(this, &CharacterShadow::OnQualityChange);
 }
 
-void CharacterShadow::OnQualityChange(int level) { shadow->SetActive(level == lowestQuality); }
+void CharacterShadow::OnQualityChange(int level) { shadow->SetActive(level == Quality::lowestLevel); }
 
 }  // namespace scrap

@@ -4,7 +4,7 @@
 
 namespace scrap {
 
-/// Shows a blob under a character once the quality scaler has stepped down to the level without real shadows.
+/// Shows a blob under a character while the quality is at the level that draws no real shadows.
 class CharacterShadow : public Component {
 public:
     static void Describe(Fields<CharacterShadow>& fields);

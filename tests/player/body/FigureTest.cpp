@@ -1,5 +1,5 @@
 #include "economy/modifiers/Modifier.h"
-#include "framework/quality/AdaptivePerformanceController.h"
+#include "engine/render/Quality.h"
 #include "player/body/BandData.h"
 #include "player/body/CharacterAnimationController.h"
 #include "player/body/RagdollEnabler.h"
@@ -123,10 +123,14 @@ TEST_F(FigureTest, TheRagdollFallsOverAndGetsUpWhole) {
 
 TEST_F(FigureTest, TheBlobShadowShowsOnlyAtTheLowestQuality) {
     EXPECT_FALSE(Part("Shadow").IsActive());
-    for (const int level : {0, 1}) {
-        AdaptivePerformanceController::OnQualityChangeEvent()(level);
+    for (const int level : {0, 1, 0}) {
+        Quality::SetLevel(level);
         EXPECT_EQ(Part("Shadow").IsActive(), level == 0);
     }
+    // One that comes when the level is already the lowest, as after a restart.
+    const Ref<Object> late = Spawn(R"({"prefab": "prefabs/characters/figure"})");
+    EXPECT_TRUE(late->FindBelow("Shadow")->IsActive());
+    Quality::SetLevel(Quality::highestLevel);
 }
 
 using BandDataTest = EngineTest;
