@@ -48,10 +48,10 @@ void DriverTaxiStop::MoveFromPoint() {
 }
 
 void DriverTaxiStop::HandRideOn() {
-    interactableArea->isWork = false;
     OnMoveFromPoint(destanationPointTaxiType, destanationPointIndex);
     if (isLoadNewLocation) OnNewLocationLoad(loadLocationKey);
     taxiPathHolder->MoveToPoint(destanationPointTaxiType, destanationPointIndex);
+    interactableArea->isWork = false;
 }
 
 void DriverTaxiStop::MoveToPoint() {

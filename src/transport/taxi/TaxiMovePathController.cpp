@@ -79,8 +79,9 @@ RoutineHandle TaxiMovePathController::MoveToPoint(TaxiType curPointTaxiType, int
 }
 
 Routine TaxiMovePathController::FindNextPoint(TaxiType taxiType, int pointIndex) {
+    // A stop found on one pass plays the arrival on the next, if it is still there; otherwise the search goes on.
     Ref<TaxiDestanationPointBase> next;
-    while (!next) {
+    while (!next || next->IsBeingDestroyed()) {
         next = NextPoint(taxiType, pointIndex);
         if (!next && !sceneController->IsLoading()) {
             playerController->TeleportPlayer(sceneController->GetClosestPlayerSpawnPoint(playerController->Position()));
