@@ -28,6 +28,7 @@ void DockController::Describe(Fields<DockController>& fields) {
 }
 
 void DockController::Start() {
+    boatDataController = Singleton::GetSingleton<BoatDataController>();
     playerController = Singleton::GetSingleton<PlayerController>();
     uIController = Singleton::GetSingleton<UIController>();
     spawnBoatArea->OnObjectAdd.Subscribe(this, &DockController::SpawnBoatArea_OnObjectAdd);
@@ -88,7 +89,7 @@ void DockController::PlayerController_OnDeath() {
 // The prompts' actions
 
 void DockController::OnSpawnBoatButtonClick() {
-    const auto called = Singleton::GetSingleton<BoatDataController>().GetBoat(playerController->Position());
+    const Ref<BoatController> called = boatDataController->GetBoat(playerController->Position());
     if (!called) return;
     boatController = called;
     Object& boat = called->GetObject();

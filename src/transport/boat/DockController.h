@@ -5,6 +5,7 @@
 namespace scrap {
 
 class BoatController;
+class BoatDataController;
 class InteractableAreaHelper;
 class InteractableObjectMarkerBase;
 class PlayerController;
@@ -46,6 +47,7 @@ private:
     Ref<Object> boatSpawnPosition;
     Ref<Object> dismountPosition;
     Ref<Object> uiPosition;
+    Ref<BoatDataController> boatDataController;
     Ref<PlayerController> playerController;
     Ref<UIController> uIController;
 };

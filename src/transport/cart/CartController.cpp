@@ -32,7 +32,8 @@ void CartController::Describe(Fields<CartController>& fields) {
 
 void CartController::Init() {
     InitVehicle();
-    playerController->playerLevelController->OnLevelUp.Subscribe(this, &CartController::PlayerLevelController_OnLevelUp);
+    playerController->playerLevelController->OnLevelUp.Subscribe(this,
+                                                                 &CartController::PlayerLevelController_OnLevelUp);
     playerController->playerDamagable->OnDamage.Subscribe(this, &CartController::PlayerDamagable_OnDamage);
     mountInteractableArea->OnObjectAdd.Subscribe(this, &CartController::MountInteractableArea_OnObjectAdd);
     mountInteractableArea->OnObjectRemove.Subscribe(this, &CartController::MountInteractableArea_OnObjectRemove);

@@ -23,9 +23,9 @@ REGISTER_TYPE(CartMountUI);
 REGISTER_TYPE(BoatMountUI);
 REGISTER_TYPE(DockCanvasUI);
 
-void TransportPrompt::ShowPrompt(Ref<Object> anchor) {
+void TransportPrompt::ShowPrompt() {
     isShown = true;
-    ShowAt(anchor, fadeTime);
+    ShowAt(uiPosition, fadeTime);
 }
 
 void TransportPrompt::HidePrompt() {
@@ -51,16 +51,14 @@ void MountPromptBase::ListenToButtons() {
     dismountButton->OnClick.Subscribe(this, &MountPromptBase::OnDismountButtonClick);
 }
 
-void MountPromptBase::ShowMountUI(Ref<Object> anchor, Action action) {
-    OnMountAction = std::move(action);
+void MountPromptBase::ShowMountUI() {
     ShowInPlaceOf(*mountUI, *dismountUI);
-    ShowPrompt(anchor);
+    ShowPrompt();
 }
 
-void MountPromptBase::ShowDismountUI(Ref<Object> anchor, Action action) {
-    OnDismountAction = std::move(action);
+void MountPromptBase::ShowDismountUI() {
     ShowInPlaceOf(*dismountUI, *mountUI);
-    ShowPrompt(anchor);
+    ShowPrompt();
 }
 
 void MountPromptBase::HideMountUI() {
@@ -77,22 +75,46 @@ void CartMountUI::Describe(Fields<CartMountUI>& fields) { fields.Base<MountPromp
 
 void CartMountUI::Start() {
     auto& hub = Singleton::GetSingleton<UIController>();
-    hub.OnShowCartMountUI.Subscribe(this, &CartMountUI::ShowMountUI);
-    hub.OnHideCartMountUI.Subscribe(this, &CartMountUI::HideMountUI);
-    hub.OnShowCartDismountUI.Subscribe(this, &CartMountUI::ShowDismountUI);
-    hub.OnHideCartDismountUI.Subscribe(this, &CartMountUI::HideDismountUI);
+    hub.OnShowCartMountUI.Subscribe(this, &CartMountUI::UIController_OnShowCartMountUI);
+    hub.OnHideCartMountUI.Subscribe(this, &CartMountUI::UIController_OnHideCartMountUI);
+    hub.OnShowCartDismountUI.Subscribe(this, &CartMountUI::UIController_OnShowCartDismountUI);
+    hub.OnHideCartDismountUI.Subscribe(this, &CartMountUI::UIController_OnHideCartDismountUI);
     ListenToButtons();
+}
+
+void CartMountUI::UIController_OnShowCartMountUI(Ref<Object> anchor, Action action) {
+    uiPosition = anchor;
+    OnMountAction = std::move(action);
+    ShowMountUI();
+}
+
+void CartMountUI::UIController_OnShowCartDismountUI(Ref<Object> anchor, Action action) {
+    uiPosition = anchor;
+    OnDismountAction = std::move(action);
+    ShowDismountUI();
 }
 
 void BoatMountUI::Describe(Fields<BoatMountUI>& fields) { fields.Base<MountPromptBase>(); }
 
 void BoatMountUI::Start() {
     auto& hub = Singleton::GetSingleton<UIController>();
-    hub.OnShowBoatMountUI.Subscribe(this, &BoatMountUI::ShowMountUI);
-    hub.OnHideBoatMountUI.Subscribe(this, &BoatMountUI::HideMountUI);
-    hub.OnShowBoatDismountUI.Subscribe(this, &BoatMountUI::ShowDismountUI);
-    hub.OnHideBoatDismountUI.Subscribe(this, &BoatMountUI::HideDismountUI);
+    hub.OnShowBoatMountUI.Subscribe(this, &BoatMountUI::UIController_OnShowBoatMountUI);
+    hub.OnHideBoatMountUI.Subscribe(this, &BoatMountUI::UIController_OnHideBoatMountUI);
+    hub.OnShowBoatDismountUI.Subscribe(this, &BoatMountUI::UIController_OnShowBoatDismountUI);
+    hub.OnHideBoatDismountUI.Subscribe(this, &BoatMountUI::UIController_OnHideBoatDismountUI);
     ListenToButtons();
+}
+
+void BoatMountUI::UIController_OnShowBoatMountUI(Ref<Object> anchor, Action action) {
+    uiPosition = anchor;
+    OnMountAction = std::move(action);
+    ShowMountUI();
+}
+
+void BoatMountUI::UIController_OnShowBoatDismountUI(Ref<Object> anchor, Action action) {
+    uiPosition = anchor;
+    OnDismountAction = std::move(action);
+    ShowDismountUI();
 }
 
 // Calling a boat
@@ -104,14 +126,15 @@ void DockCanvasUI::Describe(Fields<DockCanvasUI>& fields) {
 
 void DockCanvasUI::Start() {
     auto& hub = Singleton::GetSingleton<UIController>();
-    hub.OnSpawnBoatUIShow.Subscribe(this, &DockCanvasUI::ShowSpawnBoatUI);
-    hub.OnSpawnBoatUIHide.Subscribe(this, &DockCanvasUI::HideSpawnBoatUI);
+    hub.OnSpawnBoatUIShow.Subscribe(this, &DockCanvasUI::UIController_OnSpawnBoatUIShow);
+    hub.OnSpawnBoatUIHide.Subscribe(this, &DockCanvasUI::UIController_OnSpawnBoatUIHide);
     spawnBoatButton->OnClick.Subscribe(this, &DockCanvasUI::OnSpawnBoatButtonClick);
 }
 
-void DockCanvasUI::ShowSpawnBoatUI(Ref<Object> anchor, Action action) {
+void DockCanvasUI::UIController_OnSpawnBoatUIShow(Ref<Object> anchor, Action action) {
+    uiPosition = anchor;
     OnSpawnBoatAction = std::move(action);
-    ShowPrompt(anchor);
+    ShowSpawnBoatUI();
 }
 
 }  // namespace scrap

@@ -9,7 +9,8 @@ class Button;
 /// A prompt over a cart or a dock. It goes by itself when its anchor does, as in a location load.
 class TransportPrompt : public AnchoredPanel {
 protected:
-    void ShowPrompt(Ref<Object> anchor);
+    /// At `uiPosition`.
+    void ShowPrompt();
     void HidePrompt();
     virtual void DropActions() = 0;
 
@@ -26,10 +27,14 @@ public:
 
 protected:
     void ListenToButtons();
-    void ShowMountUI(Ref<Object> anchor, Action action);
-    void ShowDismountUI(Ref<Object> anchor, Action action);
+    /// Each shows at `uiPosition` what the last show event asked for.
+    void ShowMountUI();
+    void ShowDismountUI();
     void HideMountUI();
     void HideDismountUI();
+
+    Action OnMountAction;
+    Action OnDismountAction;
 
 private:
     void DropActions() override { OnMountAction = OnDismountAction = nullptr; }
@@ -40,8 +45,6 @@ private:
     Ref<CanvasGroup> dismountUI;
     Ref<Button> mountButton;
     Ref<Button> dismountButton;
-    Action OnMountAction;
-    Action OnDismountAction;
 };
 
 /// Take hold of a cart, or let go of it.
@@ -51,6 +54,10 @@ public:
 
 private:
     void Start() override;
+    void UIController_OnShowCartMountUI(Ref<Object> anchor, Action action);
+    void UIController_OnHideCartMountUI() { HideMountUI(); }
+    void UIController_OnShowCartDismountUI(Ref<Object> anchor, Action action);
+    void UIController_OnHideCartDismountUI() { HideDismountUI(); }
 };
 
 /// Board a boat, or leave it.
@@ -60,6 +67,10 @@ public:
 
 private:
     void Start() override;
+    void UIController_OnShowBoatMountUI(Ref<Object> anchor, Action action);
+    void UIController_OnHideBoatMountUI() { HideMountUI(); }
+    void UIController_OnShowBoatDismountUI(Ref<Object> anchor, Action action);
+    void UIController_OnHideBoatDismountUI() { HideDismountUI(); }
 };
 
 /// Call a boat to the dock.
@@ -70,7 +81,9 @@ public:
 private:
     void Start() override;
     void DropActions() override { OnSpawnBoatAction = nullptr; }
-    void ShowSpawnBoatUI(Ref<Object> anchor, Action action);
+    void UIController_OnSpawnBoatUIShow(Ref<Object> anchor, Action action);
+    void UIController_OnSpawnBoatUIHide() { HideSpawnBoatUI(); }
+    void ShowSpawnBoatUI() { ShowPrompt(); }
     void HideSpawnBoatUI() { HidePrompt(); }
     void OnSpawnBoatButtonClick() { OnSpawnBoatAction(); }
 
