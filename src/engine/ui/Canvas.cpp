@@ -103,13 +103,19 @@ std::optional<Canvas::InView> Canvas::ViewIn(const Camera& camera, bool moved) c
 
 Vector3 Canvas::DrawnCenter(const Camera& camera, Vector3 center, float pixelsPerUnit, float metresPerUnit) const {
     if (!keepInView || !faceCamera) return center;
-    const Area area = GetRect().LocalArea();
-    const Vector2 anchor = Vector2(camera.WorldToScreenPoint(center));
+    // What its widgets cover, which may reach well beyond its own rectangle (a bubble on a small anchor).
+    const Vector3 scale = GetObject().WorldScale() * unit;
+    const Matrix matrix = Compose(center, camera.GetObject().Rotation(), scale);
+    const Area area = CanvasWalk(*this, matrix, CanvasWalk::Purpose::Drawing).DrawnArea([&](Vector3 point) {
+        return Vector2(camera.WorldToScreenPoint(point));
+    });
+    if (area.min.x > area.max.x) return center;
     const Vector2 screen = Vector2(Screen::Size());
+    const float margin = 6 * ScreenScale();
     Vector2 shift{0};
     for (int axis : {0, 1}) {
-        const float low = anchor[axis] + area.min[axis] * pixelsPerUnit;
-        const float high = anchor[axis] + area.max[axis] * pixelsPerUnit;
+        const float low = area.min[axis] - margin;
+        const float high = area.max[axis] + margin;
         const float most = high - low;
         if (low < 0) {
             shift[axis] = std::min(-low, most);
@@ -146,7 +152,9 @@ void Canvas::GiveWayAll() {
     // Quick enough to clear the way as one walks in, slow enough not to flicker at an edge.
     constexpr float fadeSeconds = 0.25f;
     constexpr float moveRate = 10;
-    constexpr float fadedAlpha = 0.4f;
+    // Over a thing it stays readable; over a widget, which is drawn on top of it, it only muddles it.
+    constexpr float fadedOverThing = 0.4f;
+    constexpr float fadedOverWidget = 0.15f;
     constexpr float gapUnits = 4;
     // In heights of what it gives way to, or of itself under a widget.
     constexpr float farthestMove = 2;
@@ -159,6 +167,7 @@ void Canvas::GiveWayAll() {
         float lift = 0;
         float drop = 0;
         bool fade = false;
+        float faded = fadedOverThing;
         const bool rises = canvas->giveWay == GiveWay::Rise;
         for (const KeptInSight::Sight& sight : kept) {
             if (!area || !sight.area.Overlaps(*area)) continue;
@@ -166,10 +175,12 @@ void Canvas::GiveWayAll() {
             // would take it far from its place.
             if (sight.isWidget) {
                 const float needed = area->max.y - sight.area.min.y + gap;
-                if (rises && needed <= farthestMove * area->Size().y)
+                if (rises && needed <= farthestMove * area->Size().y) {
                     drop = std::max(drop, needed);
-                else
+                } else {
                     fade = true;
+                    faded = fadedOverWidget;
+                }
             } else {
                 const float needed = sight.area.max.y + gap - area->min.y;
                 if (rises && needed <= farthestMove * sight.area.Size().y)
@@ -183,7 +194,7 @@ void Canvas::GiveWayAll() {
         const float shift = fade ? 0 : lift - drop;
         canvas->wayLift += (shift - canvas->wayLift) * std::min(1.0f, delta * moveRate);
         const float step = delta / fadeSeconds;
-        canvas->wayAlpha += std::clamp((fade ? fadedAlpha : 1) - canvas->wayAlpha, -step, step);
+        canvas->wayAlpha += std::clamp((fade ? faded : 1) - canvas->wayAlpha, -step, step);
     }
 }
 
