@@ -127,4 +127,36 @@ TEST_F(LayoutTest, PanelFollowsItsAnchorWithinTheScreenUntilThatIsGone) {
     EXPECT_THAT(CenterOf("Panel"), IsAt(490, 480));
 }
 
+TEST_F(LayoutTest, WorldCanvasKeptInViewSlidesInAllThatItDraws) {
+    // A bubble hangs on a small canvas, as speech does: it is what the bubble covers that comes back on screen.
+    Spawn(R"({"position": [0, 0, -10], "components": {"Camera": {}}})");
+    Spawn(R"({"name": "Speech", "components": {"Canvas": {"space": "World", "unit": 0.02, "keepInView": true},
+                                                "Rect": {"size": [10, 10]}},
+              "children": [{"name": "Bubble", "components": {"Rect": {"size": [200, 60]}, "Image": {}}}]})");
+    const Camera& camera = *Camera::Main();
+    const auto drawnOnScreen = [&] {
+        DrawList list;
+        DrawContext context(camera, list);
+        DrawEvents::OnDrawWorld()(context);
+        Area area{Vector2(1e9f), Vector2(-1e9f)};
+        for (const auto& vertex : list.Vertices()) {
+            const Vector2 point = Vector2(camera.WorldToScreenPoint(vertex.position));
+            area = {glm::min(area.min, point), glm::max(area.max, point)};
+        }
+        return area;
+    };
+    Step();
+    const float width = drawnOnScreen().Size().x;
+    for (const float x : {-1.0f, 1.0f}) {
+        // Its place just inside the edge, so that half of it would be cut off.
+        const float edge = camera.ScreenToWorldPoint({x < 0 ? 0.0f : 540.0f, 480, 10}).x;
+        Named("Speech").SetPosition({edge - x * 0.2f, 0, 0});
+        Step();
+        const Area drawn = drawnOnScreen();
+        EXPECT_GE(drawn.min.x, 0) << x;
+        EXPECT_LE(drawn.max.x, 540) << x;
+        EXPECT_NEAR(drawn.Size().x, width, 1) << x;
+    }
+}
+
 }  // namespace scrap
