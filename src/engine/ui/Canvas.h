@@ -69,8 +69,8 @@ private:
     float unit = 0.02f;
     bool faceCamera = true;
     bool depthTest = false;
-    /// In the world: a rectangle that its place puts across the screen's edge is slid back in, by at most its own
-    /// size, so that it leaves the screen only along with its place.
+    /// In the world: what it draws, when its place puts that across the screen's edge, is slid back in by at most its
+    /// own size, so that it leaves the screen only along with its place.
     bool keepInView = false;
     /// In the world.
     GiveWay giveWay = GiveWay::Never;
