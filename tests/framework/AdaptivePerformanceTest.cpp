@@ -61,5 +61,21 @@ TEST_F(AdaptivePerformanceTest, FramesDuringALoadDoNotCount) {
     EXPECT_THAT(changes, ElementsAre(0));
 }
 
+TEST_F(AdaptivePerformanceTest, AChosenLevelIsKeptQuietlyUntilQualityIsAutomaticAgain) {
+    auto& stored = Singleton::GetSingleton<GlobalSaveData>().data;
+    stored.autoQualitySettings.SetValue(false);
+    stored.qualitySettings.SetValue(3);
+    EXPECT_EQ(Quality::Level(), 3);
+    PlayAt(12, 60);
+    EXPECT_TRUE(changes.empty());
+    EXPECT_EQ(Quality::Level(), 3);
+
+    // The first, short period was never finished, so it is the one that follows.
+    stored.autoQualitySettings.SetValue(true);
+    PlayAt(12, 5);
+    EXPECT_THAT(changes, ElementsAre(2));
+    EXPECT_EQ(stored.qualitySettings.Value(), 2);
+}
+
 }  // namespace
 }  // namespace scrap
