@@ -105,7 +105,10 @@ void TrashCan::Damagable_OnDamage(Object& owner, float damage) {
     CheckAnimatedItems();
     CheckToOpenCloseDoor();
     for (const auto& effect : onDamageParticles) effect->Play();
+    PostponeRegeneration();
+}
 
+void TrashCan::PostponeRegeneration() {
     Coroutines::StopRoutine(regenerationRoutine);
     regenerationRoutine = Coroutines::StartRoutine(RegenerationRoutine());
 }

@@ -33,6 +33,8 @@ protected:
     /// `damage` is what the hit really took.
     virtual void Damagable_OnDamage(Object& owner, float damage);
     Damagable& HitPoints() const;
+    /// The can refills `regenerationTime` seconds after this.
+    void PostponeRegeneration();
 
     Ref<DamagableInteractableObjectMarker> interactableObjectMarker;
 

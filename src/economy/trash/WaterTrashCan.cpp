@@ -30,6 +30,9 @@ void WaterTrashCan::Damagable_OnDamage(Object& owner, float damage) {
         damageCounter = 0;
     } else {
         HitPoints().CurHPCount += damage;
+        // A hit can take no more than the points left, so the last of them fill the bar slowly; the can must not
+        // refill meanwhile.
+        PostponeRegeneration();
     }
     progressBar->UpdateValue(damageCounter);
     // Not on the death event: that also comes for a hit that is given back.

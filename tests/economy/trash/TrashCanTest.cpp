@@ -50,5 +50,17 @@ TEST_F(TrashCanTest, FishingCountsEveryThirdHitAndKeepsTheBarUntilTheLastCatch) 
     RunScript("expect get TestCan WaterTrashCan.isBroggressBarShowed false");
 }
 
+TEST_F(TrashCanTest, FishingEmptiesACanWhoseLastPointsAreFewerThanAHitTakes) {
+    Damagable& can = Place("water", R"({"drops": "Brick", "hp": 3, "count": 3, "threshold": 2})");
+    Play(1.5f);
+    // After four hits 0.2 points are left, and each hit takes only that much; the can must not refill meanwhile.
+    for (int hit = 0; hit < 20 && !can.IsDead(); ++hit) {
+        Hit(can, 1.4f);
+        Play(1);
+    }
+    EXPECT_TRUE(can.IsDead());
+    EXPECT_EQ(Bricks(), 3);
+}
+
 }  // namespace
 }  // namespace scrap

@@ -55,7 +55,7 @@ bool Errands::BuildBoat(Bot& bot) {
 
 bool Errands::GoFishing(Bot& bot) {
     constexpr float castingDistance = 3;
-    constexpr float fishingTime = 15;
+    constexpr float fishingTime = 30;
     for (const auto& boat : Bot::Around<BoatController>()) {
         if (bot.deeds.Contains("boat_trips") || !bot.Attempt(*boat, "sail")) continue;
         const Vector3 berth = boat->Position();
