@@ -2,7 +2,6 @@
 
 #include "economy/inventory/InventoryDataHolder.h"
 #include "economy/zones/DamagableMarkers.h"
-#include "engine/ui/Control.h"
 #include "player/character/PlayerController.h"
 #include "player/health/Damagable.h"
 #include "playtest/Driver.h"
@@ -30,8 +29,8 @@ bool LeadsAway(const Component& part) {
 }  // namespace
 
 void Tour::TapAny(const std::set<std::string>& names) {
-    for (const Ref<Control>& control : Watchdog::PressableControls()) {
-        if (names.contains(control->GetObject().Name())) return driver.Tap(control->GetObject());
+    for (const Ref<Object>& thing : Watchdog::PressableThings()) {
+        if (names.contains(thing->Name())) return driver.Tap(*thing);
     }
 }
 

@@ -19,6 +19,7 @@ void RunMonkey(Driver& driver, const Command::Values& values, Json& figures) {
 
     figures["game_seconds"] = TruncateToInt(driver.GameSeconds());
     figures["locations_visited"] = static_cast<int>(monkey.Visited().size());
+    figures["map_journeys"] = monkey.MapJourneys();
     if (Errors::Count() == 0) return;
 
     for (const std::string& action : monkey.LatestActions()) fmt::print("{}\n", action);

@@ -9,7 +9,7 @@
 #include "engine/core/Lists.h"
 #include "engine/nav/Navigation.h"
 #include "engine/render/Screen.h"
-#include "engine/ui/Control.h"
+#include "engine/ui/Interface.h"
 #include "player/character/PlayerController.h"
 #include "player/health/Damagable.h"
 #include "playtest/Driver.h"
@@ -36,8 +36,8 @@ constexpr float deadlyDamage = 1e6f;
 const std::vector<double> timesAway{0, 5, 600, 3 * 3600, 30 * 3600, 400 * 86400.0, -90, -2 * 86400};
 
 /// These are on the screen all the time, or only lead to more of their like.
-bool IsEveryday(const Ref<Control>& control) {
-    const std::string path = control->GetObject().Path();
+bool IsEveryday(const Ref<Object>& thing) {
+    const std::string path = thing->Path();
     const auto isInPath = [&path](const char* part) { return path.find(part) != std::string::npos; };
     return !path.ends_with("/Close") &&
            std::ranges::any_of(std::array{"/Settings/", "/Inventory", "/MapButton"}, isInPath);
@@ -91,8 +91,34 @@ void Monkey::TravelOn() {
     if (itinerary.empty()) itinerary = ValuesOf<LocationKey>();
     const LocationKey next = AnyOf(itinerary);
     std::erase(itinerary, next);
+    // Half the journeys start on the world map, as a player's would, when it offers a way.
+    if (OneIn(2) && TravelByMap()) return;
     Note("travel to " + NameOf(next));
     Loader().LoadLocation(next);
+}
+
+/// Opens the map and taps one of its travel buttons; false when the map is shut or shows none.
+bool Monkey::TravelByMap() {
+    constexpr float mapOpening = 4;
+    if (!Interface::CanPress(Driver::FindObject("MapButton"))) return false;
+    Note("open the map");
+    driver.Tap("MapButton");
+    // The button of the location he is in does nothing.
+    const std::string here = "Travel_" + NameOf(Loader().curLocationKey);
+    std::vector<Ref<Object>> ways;
+    Pass(mapOpening, [&] {
+        ways = Watchdog::PressableThings();
+        std::erase_if(ways, [&](const Ref<Object>& thing) {
+            return !thing->Name().starts_with("Travel_") || thing->Name() == here;
+        });
+        return !ways.empty();
+    });
+    const Ref<Object> way = AnyOf(ways);
+    if (!way) return false;
+    Note("tap " + way->Path());
+    driver.Tap(*way);
+    ++mapJourneys;
+    return true;
 }
 
 bool Monkey::IsFree() { return Loader().CurLocationController() && !Loader().IsLoading() && Player().HasControl(); }
@@ -158,13 +184,13 @@ void Monkey::StandStill() {
 }
 
 void Monkey::TapControl() {
-    std::vector<Ref<Control>> controls = Watchdog::PressableControls();
+    std::vector<Ref<Object>> things = Watchdog::PressableThings();
     // Otherwise it would spend half its time in the settings and on the map.
-    if (!OneIn(8)) std::erase_if(controls, IsEveryday);
-    const Ref<Control> control = AnyOf(controls);
-    if (!control) return;
-    Note("tap " + control->GetObject().Path());
-    const Vector2 point = Driver::ScreenPointOf(control->GetObject());
+    if (!OneIn(8)) std::erase_if(things, IsEveryday);
+    const Ref<Object> thing = AnyOf(things);
+    if (!thing) return;
+    Note("tap " + thing->Path());
+    const Vector2 point = Driver::ScreenPointOf(*thing);
     driver.TapAt(point);
     if (OneIn(4)) driver.TapAt(point);
     if (OneIn(2)) Pass(random.Range(0.0f, 0.7f));

@@ -26,6 +26,8 @@ public:
     /// What it did last, a line each.
     const std::deque<std::string>& LatestActions() const { return latestActions; }
     const std::set<LocationKey>& Visited() const { return visited; }
+    /// How often it travelled by the world map's buttons.
+    int MapJourneys() const { return mapJourneys; }
 
     /// Prints every action.
     bool isVerbose = false;
@@ -40,6 +42,7 @@ private:
     void Act();
     void SitOutHindrance();
     void TravelOn();
+    bool TravelByMap();
     void Note(const std::string& action);
     /// Plays up to this long, or until `done` holds.
     void Pass(float seconds, const std::function<bool()>& done = {});
@@ -77,6 +80,7 @@ private:
     std::vector<LocationKey> itinerary;
     std::set<LocationKey> visited;
     std::deque<std::string> latestActions;
+    int mapJourneys = 0;
 };
 
 }  // namespace scrap

@@ -7,6 +7,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/store/Store.h"
+#include "engine/ui/ColliderButton.h"
+#include "engine/ui/Control.h"
 #include "engine/ui/Interface.h"
 #include "engine/ui/Stick.h"
 #include "player/character/PlayerController.h"
@@ -57,12 +59,16 @@ void Watchdog::WatchNewRun() {
     });
 }
 
-std::vector<Ref<Control>> Watchdog::PressableControls() {
-    std::vector<Ref<Control>> controls = Scenes::FindComponents<Control>(Search::ActiveOnly);
-    std::erase_if(controls, [](const Ref<Control>& control) {
-        return control.As<Stick>() || !Interface::CanPress(control->GetObject());
-    });
-    return controls;
+std::vector<Ref<Object>> Watchdog::PressableThings() {
+    std::vector<Ref<Object>> things;
+    for (const Ref<Control>& control : Scenes::FindComponents<Control>(Search::ActiveOnly)) {
+        if (!control.As<Stick>()) things.emplace_back(control->GetObject());
+    }
+    for (const Ref<ColliderButton>& button : Scenes::FindComponents<ColliderButton>(Search::ActiveOnly)) {
+        things.emplace_back(button->GetObject());
+    }
+    std::erase_if(things, [](const Ref<Object>& thing) { return !Interface::CanPress(*thing); });
+    return things;
 }
 
 bool Watchdog::IsScreenCovered() {
@@ -88,7 +94,7 @@ void Watchdog::CheckHindrance() {
         heldUp = helpless = 0;
         return;
     }
-    const bool isPanelWaiting = IsScreenCovered() && !PressableControls().empty();
+    const bool isPanelWaiting = IsScreenCovered() && !PressableThings().empty();
     heldUp += period;
     helpless = isPanelWaiting ? 0 : helpless + period;
     if (helpless < longestHelpless && heldUp < longestHeldUp) return;

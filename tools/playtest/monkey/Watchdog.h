@@ -7,8 +7,6 @@
 
 namespace scrap {
 
-class Control;
-
 /// Checks what must hold whatever a player does: no amount is negative, and he is never kept from playing for long
 /// unless a panel is waiting for his tap. It reports to `Errors`.
 class Watchdog {
@@ -19,8 +17,8 @@ public:
     /// For how long the player has been unable to play, for whatever reason.
     float SecondsHeldUp() const { return heldUp; }
 
-    /// The buttons, toggles and sliders that a press would reach now.
-    static std::vector<Ref<Control>> PressableControls();
+    /// The buttons, toggles and sliders that a press would reach now, and the buttons in the world, such as the map's.
+    static std::vector<Ref<Object>> PressableThings();
     /// Whether something lies over the stick and the everyday buttons.
     static bool IsScreenCovered();
 
