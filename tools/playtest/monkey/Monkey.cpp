@@ -9,6 +9,7 @@
 #include "engine/core/Lists.h"
 #include "engine/nav/Navigation.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/ColliderButton.h"
 #include "engine/ui/Interface.h"
 #include "player/character/PlayerController.h"
 #include "player/health/Damagable.h"
@@ -97,24 +98,39 @@ void Monkey::TravelOn() {
     Loader().LoadLocation(next);
 }
 
-/// Opens the map and taps one of its travel buttons; false when the map is shut or shows none.
+/// Opens the map, drags another location's travel button into view and taps it; false when the map is shut or
+/// shows no such button.
 bool Monkey::TravelByMap() {
     constexpr float mapOpening = 4;
+    constexpr int mostDrags = 4;
     if (!Interface::CanPress(Driver::FindObject("MapButton"))) return false;
     Note("open the map");
     driver.Tap("MapButton");
     // The button of the location he is in does nothing.
     const std::string here = "Travel_" + NameOf(Loader().curLocationKey);
+    // Until the map has come to rest on the player, a drag does not move it.
+    const auto isOpen = [] {
+        return std::ranges::any_of(Watchdog::PressableThings(),
+                                   [](const auto& thing) { return thing->Name() == "CloseMap"; });
+    };
+    Pass(mapOpening, isOpen);
+    Pass(1);
     std::vector<Ref<Object>> ways;
-    Pass(mapOpening, [&] {
-        ways = Watchdog::PressableThings();
-        std::erase_if(ways, [&](const Ref<Object>& thing) {
-            return !thing->Name().starts_with("Travel_") || thing->Name() == here;
-        });
-        return !ways.empty();
-    });
+    for (const auto& button : Scenes::FindComponents<ColliderButton>(Search::ActiveOnly)) {
+        const std::string& name = button->GetObject().Name();
+        if (name.starts_with("Travel_") && name != here) ways.emplace_back(button->GetObject());
+    }
     const Ref<Object> way = AnyOf(ways);
     if (!way) return false;
+    const Vector2 middle = Vector2(Screen::Size()) / 2.0f;
+    for (int drag = 0; drag < mostDrags && way && !Interface::CanPress(*way); ++drag) {
+        const auto point = Interface::ScreenCenterOf(*way);
+        if (!point) return false;
+        Note("drag the map towards " + way->Name());
+        driver.Drag(middle, middle + (middle - *point) * 0.8f, 0.3f);
+        Pass(0.5f);
+    }
+    if (!way || !Interface::CanPress(*way)) return false;
     Note("tap " + way->Path());
     driver.Tap(*way);
     ++mapJourneys;
