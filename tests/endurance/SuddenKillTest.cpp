@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <signal.h>
 #include <sys/wait.h>
 
@@ -5,8 +6,11 @@
 
 #include "EnduranceTest.h"
 #include "economy/inventory/InventoryDataHolder.h"
+#include "economy/statue/Statue.h"
 #include "economy/zones/InteractableAreaHelper.h"
+#include "engine/core/Lists.h"
 #include "engine/core/Random.h"
+#include "engine/serial/Codec.h"
 #include "engine/serial/Content.h"
 #include "engine/store/Store.h"
 #include "engine/ui/Interface.h"
@@ -15,6 +19,10 @@
 #include "playtest/Staging.h"
 #include "playtest/campaign/Bot.h"
 #include "support/TemporaryFolder.h"
+#include "transport/boat/BoatBuilder.h"
+#include "transport/taxi/BrokenTaxiStop.h"
+#include "transport/taxi/PayingTaxiStop.h"
+#include "world/loading/SceneController.h"
 
 namespace scrap {
 namespace {
@@ -28,33 +36,59 @@ constexpr int wealth = 100'000;
 /// Every station of the yard takes two for one.
 constexpr int inputOfACraft = 2;
 const std::vector<ResourceType> products{Toilet, Ware, Butter};
+/// As the yard has them.
+const std::vector<ResourceTable> boatStages{{{Glue, 4}}, {{Glue, 3}, {Brochure, 3}}, {{Brochure, 2}}};
+const ResourceTable hireCost{{Apple, 5}, {Rope, 2}};
+constexpr int hiredType = 1;
 
+/// Every life starts three hours after the last, so that the statue's stages get built.
 DriverOptions InSpendingYard(const TemporaryFolder& save, int seed) {
+    constexpr int hoursBetweenLives = 3;
+    const int hour = 12 + hoursBetweenLives * seed;
     DriverOptions options;
     options.saveFolder = save.path;
     options.overlayFolders = {"tests/content"};
     options.seed = seed;
-    options.prepare = [] { Content::Put("locations/slum", Content::Load("yards/spending").Dump()); };
+    options.now = fmt::format("2026-01-{:02}T{:02}:00:00", 1 + hour / 24, hour % 24);
+    options.prepare = [] {
+        Content::Put("locations/slum", Content::Load("yards/spending").Dump());
+        // Where its two taxis go.
+        Content::Put("locations/dump", Content::Load("yards/annex").Dump());
+    };
     return options;
 }
 
 void GiveWealth(const TemporaryFolder& save) {
-    Driver driver(InSpendingYard(save, 1));
+    DriverOptions options = InSpendingYard(save, 0);
+    // The region, and so its hire spot, is the player's; the wreck waits for its repair.
+    options.records = {
+        {"DataMigratedRegionDataController", "1"},
+        {"RegionData", R"({"regionDataList": [{"location": 0, "uniqueId": "Region_Suburbs", "isPlayerRegion": true,
+            "isPlayerCathRegionOnce": true, "isCatchedOnMap": true, "killedRegionDefenceBosses": [0, 1, 2]}]})"},
+        {"Loc_1_4_Wreck", R"({"isBroken": true})"}};
+    Driver driver(options);
     driver.Start();
     for (const ResourceType type : ValuesOf<ResourceType>()) {
         if (!std::ranges::count(products, type)) Staging::Player().inventoryDataHolder->AddResource(type, wealth);
     }
 }
 
+/// The seat of a taxi that has been paid for would only start a ride.
+bool IsPaidSeat(const InteractableAreaHelper& zone) {
+    const auto* stop = zone.GetObject().GetComponentInParent<PayingTaxiStop>();
+    return stop && stop->IsOpen();
+}
+
 void SpendSomewhere(Driver& driver) {
+    if (Staging::Loader().curLocationKey != LocationKey::Loc_1_Slum) Staging::Load(driver, LocationKey::Loc_1_Slum);
     auto pads = Bot::Around<InteractableAreaHelper>();
     std::erase_if(pads, [](const Ref<InteractableAreaHelper>& zone) {
-        return !zone->isWork || zone->GetObject().IsUnder(Staging::Player().GetObject());
+        return !zone->isWork || zone->GetObject().IsUnder(Staging::Player().GetObject()) || IsPaidSeat(*zone);
     });
     Staging::Teleport(driver, pads[Random().Range(0, static_cast<int>(pads.size()))]->Position());
     for (int round = 0; round < 6; ++round) {
         driver.Play(0.2f);
-        for (const char* path : {"CraftPanel/Small", "MeleePanel/Buy"}) {
+        for (const char* path : {"CraftPanel/Small", "MeleePanel/Buy", "HirePanel/Buy"}) {
             if (Interface::CanPress(Driver::FindObject(path))) driver.Tap(path);
         }
     }
@@ -108,6 +142,10 @@ struct Books {
             for (const Json& part : parts->AsArray()) ReadQueue(part.At("craftData"), Butter);
         }
         ReadWeapons();
+        ReadTaxis();
+        ReadBoat(ReadAs<BoatBuilder::SaveLoadData>(Stored("Loc_1_8_Yard")));
+        ReadStatue(ReadAs<Statue::SaveData>(Stored("Loc_1_3_Statue")));
+        ReadHire();
         for (const auto& [input, product] : {std::pair(Battery, Toilet), {Linen, Ware}, {Cheese, Butter}}) {
             worth[input] += inputOfACraft * worth[product];
             if (worth[product] > 0) bought.insert(NameOf(product));
@@ -135,6 +173,48 @@ struct Books {
             }
             if (rung.At("weapon").AsString().ends_with("/" + held)) break;
         }
+    }
+
+    void Add(const ResourceTable& table) {
+        for (const auto& [type, count] : table) worth[type] += count;
+    }
+
+    /// Their payments stay booked after the ride is paid for.
+    void ReadTaxis() {
+        const auto fare = ReadAs<FirstBlocked_TaxiDestanationPoint::SaveData>(Stored("Loc_1_7_Paid"));
+        Add(fare.addedResource.GetResource());
+        if (fare.isOpen) bought.insert("taxi");
+        const auto repair = ReadAs<OneBroken_TaxiDestanationPoint::SaveData>(Stored("Loc_1_4_Wreck"));
+        Add(repair.addedResource.GetResource());
+        if (repair.isRepaired) bought.insert("repair");
+    }
+
+    void ReadBoat(const BoatBuilder::SaveLoadData& boat) {
+        for (int stage = 0; stage < boat.curUpgradeLevel; ++stage) Add(boatStages.at(stage));
+        Add(boat.addedResource.GetResource());
+        if (boat.curUpgradeLevel > 0) bought.insert("boat stage");
+    }
+
+    void ReadStatue(const Statue::SaveData& statue) {
+        const Json levels = Content::Load("prefabs/places/statue").At("components").At("Statue").At("levelsData");
+        for (int level = 0; level < Count(levels.AsArray()); ++level) {
+            const auto& stages = levels.AsArray()[level].At("buildStages").AsArray();
+            for (int stage = 0; stage < Count(stages); ++stage) {
+                if (level > statue.level || (level == statue.level && stage >= statue.stage)) continue;
+                for (const auto& [name, count] : stages[stage].At("requiredResources").AsObject())
+                    worth[*ParseEnum<ResourceType>(name)] += count.AsInt();
+                bought.insert("statue stage");
+            }
+        }
+        Add(statue.spentResources.GetResource());
+    }
+
+    void ReadHire() {
+        const Json regions = Stored("RegionData").At("regionDataList");
+        const Json* hired = regions.AsArray().at(0).Find("hiredRegionZuvo");
+        if (!hired || !std::ranges::count(hired->AsArray(), Json(hiredType))) return;
+        Add(hireCost);
+        bought.insert("worker");
     }
 
     ResourceTable worth;
@@ -170,7 +250,8 @@ TEST_F(SuddenKill, NothingPaidIsLostOrDoubled) {
             bought.merge(books.bought);
         }
     }
-    EXPECT_EQ(bought, (std::set<std::string>{"tile", "weapon", "Toilet", "Ware", "Butter"}));
+    EXPECT_EQ(bought, (std::set<std::string>{"tile", "weapon", "Toilet", "Ware", "Butter", "taxi", "repair",
+                                             "boat stage", "statue stage", "worker"}));
 }
 
 }  // namespace

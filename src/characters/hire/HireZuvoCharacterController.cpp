@@ -93,8 +93,12 @@ void HireZuvoCharacterController::Buy() {
     InventoryDataHolder& inventory = *Singleton::GetSingleton<PlayerController>().inventoryDataHolder;
     if (isHired || !inventory.HasResource(openCostDict)) return;
     isHired = true;
-    Singleton::GetSingleton<MoveResourceController>().MoveSomeResourceFromInventory(
-        openCostDict, inventory, {this, &HireZuvoCharacterController::FlyPayment});
+    // The region saves the hire at once, so the whole cost goes with it: a paced transfer would be cut short by a
+    // game that ends meanwhile, and the worker would have come cheaper.
+    for (const auto& [type, count] : openCostDict) {
+        inventory.RemoveResource(type, count);
+        FlyPayment(type, count);
+    }
     StartRoutine(RiseUp());
     Singleton::GetSingleton<AnalyticsController>().RegionZuvoHired(regionType, zuvoType);
     ADSController::OfferInterstitial(adPlace);

@@ -21,7 +21,7 @@ class HireZuvoCharacterController : public DropInPart {
 public:
     static void Describe(Fields<HireZuvoCharacterController>& fields);
 
-    /// Does nothing unless the player holds the whole cost. The hire does not wait for the payment.
+    /// Does nothing unless the player holds the whole cost, which it takes at once.
     void Buy();
     /// Restores a hired spot, as soon as it is set up.
     void HireImmediate();
