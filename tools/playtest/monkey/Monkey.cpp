@@ -33,6 +33,7 @@ constexpr std::size_t actionsRemembered = 30;
 constexpr float hindranceTakenSeriously = 4;
 constexpr float walkingRange = 12;
 constexpr float deadlyDamage = 1e6f;
+constexpr std::string_view travelPrefix = "Travel_";
 
 const std::vector<double> timesAway{0, 5, 600, 3 * 3600, 30 * 3600, 400 * 86400.0, -90, -2 * 86400};
 
@@ -90,24 +91,39 @@ void Monkey::SitOutHindrance() {
 
 void Monkey::TravelOn() {
     if (itinerary.empty()) itinerary = ValuesOf<LocationKey>();
+    // Journeys start on the world map, as a player's would, wherever it offers a way.
+    if (const auto reached = TravelByMap()) {
+        std::erase(itinerary, *reached);
+        return;
+    }
     const LocationKey next = AnyOf(itinerary);
     std::erase(itinerary, next);
-    // Half the journeys start on the world map, as a player's would, when it offers a way.
-    if (OneIn(2) && TravelByMap()) return;
     Note("travel to " + NameOf(next));
     Loader().LoadLocation(next);
 }
 
-/// Opens the map, drags another location's travel button into view and taps it; false when the map is shut or
-/// shows no such button.
-bool Monkey::TravelByMap() {
+/// Opens the map, drags the travel button of a location still on the itinerary into view and taps it. None when the
+/// map is shut or offers no such way.
+std::optional<LocationKey> Monkey::TravelByMap() {
     constexpr float mapOpening = 4;
     constexpr int mostDrags = 4;
-    if (!Interface::CanPress(Driver::FindObject("MapButton"))) return false;
+    constexpr float dragShare = 0.8f;
+    if (!Interface::CanPress(Driver::FindObject("MapButton"))) return std::nullopt;
+    // The button of the location he is in does nothing.
+    std::vector<Ref<Object>> ways;
+    for (const auto& button : Scenes::FindComponents<ColliderButton>(Search::ActiveOnly)) {
+        const std::string& name = button->GetObject().Name();
+        const auto location = name.starts_with(travelPrefix)
+                                  ? ParseEnum<LocationKey>(std::string_view(name).substr(travelPrefix.size()))
+                                  : std::nullopt;
+        if (location && *location != Loader().curLocationKey && std::ranges::count(itinerary, *location))
+            ways.emplace_back(button->GetObject());
+    }
+    const Ref<Object> way = AnyOf(ways);
+    if (!way) return std::nullopt;
+
     Note("open the map");
     driver.Tap("MapButton");
-    // The button of the location he is in does nothing.
-    const std::string here = "Travel_" + NameOf(Loader().curLocationKey);
     // Until the map has come to rest on the player, a drag does not move it.
     const auto isOpen = [] {
         return std::ranges::any_of(Watchdog::PressableThings(),
@@ -115,26 +131,20 @@ bool Monkey::TravelByMap() {
     };
     Pass(mapOpening, isOpen);
     Pass(1);
-    std::vector<Ref<Object>> ways;
-    for (const auto& button : Scenes::FindComponents<ColliderButton>(Search::ActiveOnly)) {
-        const std::string& name = button->GetObject().Name();
-        if (name.starts_with("Travel_") && name != here) ways.emplace_back(button->GetObject());
-    }
-    const Ref<Object> way = AnyOf(ways);
-    if (!way) return false;
     const Vector2 middle = Vector2(Screen::Size()) / 2.0f;
     for (int drag = 0; drag < mostDrags && way && !Interface::CanPress(*way); ++drag) {
         const auto point = Interface::ScreenCenterOf(*way);
-        if (!point) return false;
+        if (!point) return std::nullopt;
         Note("drag the map towards " + way->Name());
-        driver.Drag(middle, middle + (middle - *point) * 0.8f, 0.3f);
+        driver.Drag(middle, middle + (middle - *point) * dragShare, 0.3f);
         Pass(0.5f);
     }
-    if (!way || !Interface::CanPress(*way)) return false;
+    if (!way || !Interface::CanPress(*way)) return std::nullopt;
     Note("tap " + way->Path());
+    const std::string name = way->Name();
     driver.Tap(*way);
     ++mapJourneys;
-    return true;
+    return ParseEnum<LocationKey>(std::string_view(name).substr(travelPrefix.size()));
 }
 
 bool Monkey::IsFree() { return Loader().CurLocationController() && !Loader().IsLoading() && Player().HasControl(); }

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -42,7 +43,7 @@ private:
     void Act();
     void SitOutHindrance();
     void TravelOn();
-    bool TravelByMap();
+    std::optional<LocationKey> TravelByMap();
     void Note(const std::string& action);
     /// Plays up to this long, or until `done` holds.
     void Pass(float seconds, const std::function<bool()>& done = {});
