@@ -16,8 +16,10 @@ void AnchoredPanel::Validate() {
 void AnchoredPanel::ShowAt(Ref<Object> anchor, float fadeTime) {
     uiPosition = anchor;
     FadePanelIn(*canvasGroup, fadeTime);
-    Rect::Of(*buttonContent).Follow(anchor);
+    ControllUIPosition();
 }
+
+void AnchoredPanel::ControllUIPosition() { Rect::Of(*buttonContent).Follow(uiPosition); }
 
 void AnchoredPanel::Hide(float fadeTime) {
     FadePanelOut(*canvasGroup, fadeTime, {&Rect::Of(*buttonContent), &Rect::StopFollowing});

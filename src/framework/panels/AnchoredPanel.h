@@ -18,6 +18,8 @@ protected:
     void ShowAt(Ref<Object> anchor, float fadeTime);
     /// Fades out, and then stops following.
     void Hide(float fadeTime);
+    /// Places the panel at the screen point of `uiPosition` every frame while that exists.
+    void ControllUIPosition();
 
     /// The group on the panel's own object, unless content names another.
     Ref<CanvasGroup> canvasGroup;
