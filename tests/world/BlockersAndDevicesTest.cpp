@@ -116,6 +116,15 @@ TEST_F(BlockersAndDevices, BridgeLevelsAreReadFromTheCostText) {
     EXPECT_EQ(bridge.upgradeData[1].resources, (ResourceTable{{Gold, 1}}));
 }
 
+TEST_F(BlockersAndDevices, ANegativeResourceIndexStopsTheCostText) {
+    options.remoteOverrides["BridgeUpgradeCostData"] = "header\n1,0,5\n2,-1,5\n3,1,1";
+    Start();
+    BridgeUpgradeData bridge;
+    EXPECT_THROW(bridge.ParceCSV(), DataError);
+    ASSERT_EQ(bridge.upgradeData.size(), 1u);
+    EXPECT_EQ(bridge.upgradeData[0].resources, (ResourceTable{{Gold, 5}}));
+}
+
 TEST_F(BlockersAndDevices, AReloadFreesWhatADeviceWasHolding) {
     StartIn("devices");
     RunScript("teleport Shop/Lever/Zone");

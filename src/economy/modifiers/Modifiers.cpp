@@ -32,28 +32,20 @@ void Modifiers::OnSingletonCreate() {
     SaveLoadSystem::LoadInto(uniqueId, stored);
     if (!IsInRange(stored)) SaveLoadSystem::SetAside(uniqueId, "a value lies outside its range");
     SaveLoadSystem::LoadInto(uniqueId, data);
+    modifiersTable = {{ModifierKey::Speed, &data.speed},
+                      {ModifierKey::MaxHp, &data.maxHp},
+                      {ModifierKey::Armor, &data.armor},
+                      {ModifierKey::AttackSpeed, &data.attackSpeed},
+                      {ModifierKey::AttackDamage, &data.attackDamage},
+                      {ModifierKey::CollectSpeed, &data.collectSpeed},
+                      {ModifierKey::ExtraDrop, &data.extraDrop}};
     upgrades->Init();
 }
 
 Modifier& Modifiers::GetModifierByKey(ModifierKey key) {
-    switch (key) {
-        case ModifierKey::Speed:
-            return data.speed;
-        case ModifierKey::CollectSpeed:
-            return data.collectSpeed;
-        case ModifierKey::MaxHp:
-            return data.maxHp;
-        case ModifierKey::Armor:
-            return data.armor;
-        case ModifierKey::AttackSpeed:
-            return data.attackSpeed;
-        case ModifierKey::AttackDamage:
-            return data.attackDamage;
-        case ModifierKey::ExtraDrop:
-            return data.extraDrop;
-        default:
-            throw std::out_of_range("There is no modifier " + NameOf(key));
-    }
+    Modifier* const* modifier = modifiersTable.Find(key);
+    if (!modifier) throw std::out_of_range("There is no modifier " + NameOf(key));
+    return **modifier;
 }
 
 void Modifiers::UpgradeModifier(ModifierKey key, float addValue) {

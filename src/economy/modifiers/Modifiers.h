@@ -43,6 +43,8 @@ public:
 
 private:
     std::string uniqueId = "Modifiers_Data";
+    /// Into `data`; `None` has no entry.
+    Table<ModifierKey, Modifier*> modifiersTable;
 };
 
 }  // namespace scrap

@@ -2,6 +2,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Lists.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/serial/TypeRegistry.h"
 #include "framework/ads/OzrikApp.h"
@@ -28,13 +29,20 @@ void ModifiersUpgradesData::Describe(Fields<ModifiersUpgradesData>& fields) { FI
 
 void ModifiersUpgradesData::Init() {
     ApplyRemoteText("ModifiersUpgradesData", OzrikApp::GameConfig().ModifiersUpgradesData, *this);
-    for (ModifierUpgradeData& entry : upgrades) std::erase_if(entry.modifiers, IsNoUpgrade);
+    upgradesTable.Clear();
+    for (ModifierUpgradeData& entry : upgrades) {
+        std::erase_if(entry.modifiers, IsNoUpgrade);
+        // A remote text that lists a level twice must not cost the player his choices.
+        if (upgradesTable.Contains(entry.playerLevel)) {
+            Log::Warning(fmt::format("The level-up choices list level {} twice; the first counts", entry.playerLevel));
+            continue;
+        }
+        upgradesTable.Add(entry.playerLevel, entry);
+    }
 }
 
 const ModifierUpgradeData* ModifiersUpgradesData::GetUpgradesDataForLevel(int level) const {
-    for (const ModifierUpgradeData& entry : upgrades) {
-        if (entry.playerLevel == level) return &entry;
-    }
+    if (const ModifierUpgradeData* entry = upgradesTable.Find(level)) return entry;
     return upgrades.empty() ? nullptr : &upgrades[Random().Range(0, Count(upgrades))];
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "economy/modifiers/ModifierKey.h"
+#include "engine/core/Table.h"
 #include "engine/serial/Asset.h"
 #include "engine/serial/Fields.h"
 
@@ -47,6 +48,8 @@ public:
 private:
     std::string Info;
     std::vector<ModifierUpgradeData> upgrades;
+    /// By player level, built by `Init`.
+    Table<int, ModifierUpgradeData> upgradesTable;
 };
 
 }  // namespace scrap

@@ -35,7 +35,7 @@ public:
                                             Ref<Object> targetPoint, Vector3 spawnOffset, Vector3 targetOffset,
                                             Vector3 centerPointOffset);
 
-    /// Throws for anything but the four quality levels.
+    /// A level outside the four known ones takes the nearest.
     void SetMaxAnimatedObjectCount(int qualityLevel);
     int FlightCount() const { return curAnimatedObjects; }
 

@@ -50,7 +50,7 @@ ResourceType ParseResource(const std::string& field) {
     std::vector<ResourceType> types = ValuesOf<ResourceType>();
     std::ranges::sort(types);
     const int index = ParseInteger(field.substr(0, field.find('-')));
-    if (index >= Count(types)) throw DataError("there is no resource \"" + field + "\"");
+    if (index < 0 || index >= Count(types)) throw DataError("there is no resource \"" + field + "\"");
     return types[index];
 }
 

@@ -30,6 +30,7 @@ void LocationLoadTrigger::Describe(Fields<LocationLoadTrigger>& fields) {
 }
 
 void LocationLoadTrigger::Start() {
+    locationData = Singleton::GetSingleton<LocationData>().GetLocationSettings(loadLocationKey);
     SetupLocationName();
     fillImage->SetFill(0);
     interactableArea->OnObjectAdd.Subscribe(this, &LocationLoadTrigger::InteractableArea_OnObjectAdd);
@@ -37,9 +38,7 @@ void LocationLoadTrigger::Start() {
     Loader().OnLocationLoadStartEvent.Subscribe(this, &LocationLoadTrigger::StopWaitAndLoad);
 }
 
-void LocationLoadTrigger::SetupLocationName() {
-    locationName->SetText(Singleton::GetSingleton<LocationData>().GetLocationSettings(loadLocationKey).locationName);
-}
+void LocationLoadTrigger::SetupLocationName() { locationName->SetText(locationData.locationName); }
 
 void LocationLoadTrigger::InteractableArea_OnObjectAdd(InteractableObjectMarkerBase& marker) {
     if (IsPlayer(marker)) WaitAndLoad();

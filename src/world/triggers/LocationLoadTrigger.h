@@ -2,6 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "world/LocationKey.h"
+#include "world/tiles/LocationData.h"
 
 namespace scrap {
 
@@ -31,6 +32,8 @@ protected:
     virtual void SetupLocationName();
 
     LocationKey loadLocationKey = LocationKey::Loc_1_Slum;
+    /// Of `loadLocationKey` as it was when the trigger started.
+    LocationData::LocationSettings locationData;
 
 private:
     static Vector3 GetNewPlayerPosition();

@@ -33,5 +33,16 @@ TEST_F(PlayerModifiers, TheShippedChoicesHaveTheUsualValues) {
     EXPECT_EQ(upgrades.GetJson(), shipped);
 }
 
+TEST_F(PlayerModifiers, ARemoteLevelListedTwiceOffersItsFirstChoices) {
+    options.remoteOverrides["ModifiersUpgradesData"] = R"({"upgrades": [
+        {"playerLevel": 4, "modifiers": [{"key": 20, "addValue": 3}]},
+        {"playerLevel": 4, "modifiers": [{"key": 50, "addValue": 0.03}]}]})";
+    Start();
+    const ModifierUpgradeData* choices = Find<Modifiers>().upgrades->GetUpgradesDataForLevel(4);
+    ASSERT_TRUE(choices);
+    ASSERT_EQ(choices->modifiers.size(), 1u);
+    EXPECT_EQ(choices->modifiers[0].key, ModifierKey::MaxHp);
+}
+
 }  // namespace
 }  // namespace scrap
