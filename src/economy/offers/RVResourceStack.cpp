@@ -48,6 +48,8 @@ void RVResourceStack::Describe(Fields<RVResourceStack>& fields) {
 
 void RVResourceStack::Start() {
     player = Singleton::GetSingleton<PlayerController>();
+    rVResourceStackData = Singleton::GetSingleton<RVResourceStackData>();
+    analyticsController = Singleton::GetSingleton<AnalyticsController>();
     worldResourceUI->Hide();
     Load();
     if (saveData.isRVShowed) return GetObject().SetActive(false);
@@ -56,7 +58,7 @@ void RVResourceStack::Start() {
     closeInteractableArea->OnObjectRemove.Subscribe(this, &RVResourceStack::CloseInteractableArea_OnObjectRemove);
     rangeInteractableArea->OnObjectAdd.Subscribe(this, &RVResourceStack::RangeInteractableArea_OnObjectAdd);
     rangeInteractableArea->OnObjectRemove.Subscribe(this, &RVResourceStack::RangeInteractableArea_OnObjectRemove);
-    resourceCount = Singleton::GetSingleton<RVResourceStackData>().GetResourceCount(resourceStackType);
+    resourceCount = rVResourceStackData->GetResourceCount(resourceStackType);
     SetupModel();
     worldResourceUI->Init(IconOf(getResource), resourceCount);
 }
@@ -71,7 +73,7 @@ void RVResourceStack::Load() { SaveLoadSystem::LoadInto(uniqueIdentificator, sav
 void RVResourceStack::Save() const { SaveLoadSystem::Save(uniqueIdentificator, saveData); }
 
 void RVResourceStack::SetupModel() {
-    const Prefab pile = Singleton::GetSingleton<RVResourceStackData>().GetResourceModel(getResource);
+    const Prefab pile = rVResourceStackData->GetResourceModel(getResource);
     if (!pile) return;
     for (const auto& piece : pile.Instantiate(modelParrent.Get()).GetComponentsInChildren<AnimationBuilderPart>()) {
         decorationBuilder->AddMoveRenderers(*piece);
@@ -101,7 +103,7 @@ void RVResourceStack::PlayerEnterInCloseArea() {
     isPanelShown = true;
     UIController::Instance->InvokeOnRVResourceStackAreaEnter(player, IconOf(getResource), resourceCount, buyUIPosition,
                                                              {this, &RVResourceStack::OnBuyButtonClick});
-    Singleton::GetSingleton<AnalyticsController>().OnRewardedOfferShow(Placement(), "");
+    analyticsController->OnRewardedOfferShow(Placement(), "");
 }
 
 void RVResourceStack::PlayerExitFromCloseArea() {
@@ -146,7 +148,7 @@ void RVResourceStack::ShowNoConnection() const {
 
 void RVResourceStack::OnRVEnd(bool value) {
     if (!value || saveData.isRVShowed) return;
-    Singleton::GetSingleton<AnalyticsController>().ResourceStackRVCollected(resourceStackUniqueKey);
+    analyticsController->ResourceStackRVCollected(resourceStackUniqueKey);
     PlayerExitFromCloseArea();
     saveData.isRVShowed = true;
     Save();

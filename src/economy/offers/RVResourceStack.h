@@ -6,6 +6,7 @@
 
 namespace scrap {
 
+class AnalyticsController;
 class DecorationAnimationBulderPart;
 class InteractableAreaHelper;
 class InteractableObjectMarkerBase;
@@ -66,6 +67,8 @@ private:
     Ref<Object> buyUIPosition;
 
     Ref<PlayerController> player;
+    Ref<RVResourceStackData> rVResourceStackData;
+    Ref<AnalyticsController> analyticsController;
     SaveData saveData;
     int resourceCount = 0;
     RoutineHandle checkIsPlayerInCloseAreaRoutine;
