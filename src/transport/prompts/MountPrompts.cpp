@@ -61,6 +61,18 @@ void MountPromptBase::ShowDismountUI() {
     ShowPrompt();
 }
 
+void MountPromptBase::ShowMountUIAt(Ref<Object> anchor, Action action) {
+    uiPosition = anchor;
+    OnMountAction = std::move(action);
+    ShowMountUI();
+}
+
+void MountPromptBase::ShowDismountUIAt(Ref<Object> anchor, Action action) {
+    uiPosition = anchor;
+    OnDismountAction = std::move(action);
+    ShowDismountUI();
+}
+
 void MountPromptBase::HideMountUI() {
     HidePrompt();
     FadePanel(*mountUI, 0, fadeTime);
@@ -82,18 +94,6 @@ void CartMountUI::Start() {
     ListenToButtons();
 }
 
-void CartMountUI::UIController_OnShowCartMountUI(Ref<Object> anchor, Action action) {
-    uiPosition = anchor;
-    OnMountAction = std::move(action);
-    ShowMountUI();
-}
-
-void CartMountUI::UIController_OnShowCartDismountUI(Ref<Object> anchor, Action action) {
-    uiPosition = anchor;
-    OnDismountAction = std::move(action);
-    ShowDismountUI();
-}
-
 void BoatMountUI::Describe(Fields<BoatMountUI>& fields) { fields.Base<MountPromptBase>(); }
 
 void BoatMountUI::Start() {
@@ -103,18 +103,6 @@ void BoatMountUI::Start() {
     hub.OnShowBoatDismountUI.Subscribe(this, &BoatMountUI::UIController_OnShowBoatDismountUI);
     hub.OnHideBoatDismountUI.Subscribe(this, &BoatMountUI::UIController_OnHideBoatDismountUI);
     ListenToButtons();
-}
-
-void BoatMountUI::UIController_OnShowBoatMountUI(Ref<Object> anchor, Action action) {
-    uiPosition = anchor;
-    OnMountAction = std::move(action);
-    ShowMountUI();
-}
-
-void BoatMountUI::UIController_OnShowBoatDismountUI(Ref<Object> anchor, Action action) {
-    uiPosition = anchor;
-    OnDismountAction = std::move(action);
-    ShowDismountUI();
 }
 
 // Calling a boat

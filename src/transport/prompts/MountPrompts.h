@@ -32,6 +32,9 @@ protected:
     void ShowDismountUI();
     void HideMountUI();
     void HideDismountUI();
+    /// What the show events of both kinds of prompt do: keep the anchor and the action, then show.
+    void ShowMountUIAt(Ref<Object> anchor, Action action);
+    void ShowDismountUIAt(Ref<Object> anchor, Action action);
 
     Action OnMountAction;
     Action OnDismountAction;
@@ -54,9 +57,11 @@ public:
 
 private:
     void Start() override;
-    void UIController_OnShowCartMountUI(Ref<Object> anchor, Action action);
+    void UIController_OnShowCartMountUI(Ref<Object> anchor, Action action) { ShowMountUIAt(anchor, std::move(action)); }
     void UIController_OnHideCartMountUI() { HideMountUI(); }
-    void UIController_OnShowCartDismountUI(Ref<Object> anchor, Action action);
+    void UIController_OnShowCartDismountUI(Ref<Object> anchor, Action action) {
+        ShowDismountUIAt(anchor, std::move(action));
+    }
     void UIController_OnHideCartDismountUI() { HideDismountUI(); }
 };
 
@@ -67,9 +72,11 @@ public:
 
 private:
     void Start() override;
-    void UIController_OnShowBoatMountUI(Ref<Object> anchor, Action action);
+    void UIController_OnShowBoatMountUI(Ref<Object> anchor, Action action) { ShowMountUIAt(anchor, std::move(action)); }
     void UIController_OnHideBoatMountUI() { HideMountUI(); }
-    void UIController_OnShowBoatDismountUI(Ref<Object> anchor, Action action);
+    void UIController_OnShowBoatDismountUI(Ref<Object> anchor, Action action) {
+        ShowDismountUIAt(anchor, std::move(action));
+    }
     void UIController_OnHideBoatDismountUI() { HideDismountUI(); }
 };
 
