@@ -13,12 +13,17 @@ REGISTER_TYPE(Animator);
 namespace {
 
 constexpr float briefFade = 0.1f;
+/// An unseen loop moves on in one frame of this many; nobody sees it, and its events come at most this late.
+constexpr unsigned unseenStride = 4;
 
 struct Animators {
     /// In the order in which they were enabled.
     std::vector<Ref<Animator>> listed;
     /// Keeps a crowd from breathing in step.
     RandomStream startPhases;
+    /// Unseen loops take turns, so that each frame has as many.
+    unsigned frames = 0;
+    unsigned slots = 0;
 };
 
 }  // namespace
@@ -48,11 +53,23 @@ void Animator::Validate() {
 }
 
 void Animator::OnEnable() {
-    if (playback && !std::exchange(isListed, true)) RunLocal<Animators>().listed.emplace_back(this);
+    if (!playback || std::exchange(isListed, true)) return;
+    Animators& animators = RunLocal<Animators>();
+    animators.listed.emplace_back(this);
+    slot = animators.slots++;
+}
+
+void Animator::OnDisable() { CatchUp(); }
+
+void Animator::CatchUp() {
+    if (!playback || unplayedTime == 0) return;
+    for (std::string& name : playback->Advance(std::exchange(unplayedTime, 0))) heldEvents.push_back(std::move(name));
 }
 
 void Animator::CrossFade(const std::string& state, float fade) {
     if (HasState(state)) {
+        // What came before the change must not count towards the new state.
+        CatchUp();
         Playing().CrossFade(state, fade);
     } else {
         Errors::Report(DataError("the animator has no state " + state), this);
@@ -77,12 +94,19 @@ void Animator::SetFloat(const std::string& parameter, float value) {
     Playing().Parameter(parameter) = std::isfinite(value) ? value : 0;
 }
 
-void Animator::SetClipOverrides(const ClipOverrides& overrides) { Playing().SetOverrides(overrides); }
+void Animator::SetClipOverrides(const ClipOverrides& overrides) {
+    CatchUp();
+    Playing().SetOverrides(overrides);
+}
 
-void Animator::RestoreRestPose() { Playing().RestoreRestPose(); }
+void Animator::RestoreRestPose() {
+    CatchUp();
+    Playing().RestoreRestPose();
+}
 
 void Animator::UpdateAll() {
-    std::vector<Ref<Animator>>& listed = RunLocal<Animators>().listed;
+    Animators& animators = RunLocal<Animators>();
+    std::vector<Ref<Animator>>& listed = animators.listed;
     std::erase_if(listed, [](const Ref<Animator>& animator) {
         if (animator) animator->isListed = animator->IsActiveAndEnabled();
         return !animator || !animator->isListed;
@@ -90,18 +114,25 @@ void Animator::UpdateAll() {
 
     std::optional<Frustum> view;
     if (const Camera* camera = Camera::Main()) view = camera->ViewFrustum();
+    const unsigned turn = animators.frames++ % unseenStride;
     // By index, since an event's handler may enable another animator.
     for (size_t i = 0; i < listed.size(); ++i) {
         Animator* animator = listed[i].Get();
         if (!animator || !animator->IsActiveAndEnabled()) continue;
-        Errors::Guard(animator, [&] { animator->Step(view ? &*view : nullptr); });
+        Errors::Guard(animator, [&] { animator->Step(view ? &*view : nullptr, turn); });
     }
 }
 
-void Animator::Step(const Frustum* view) {
-    const std::vector<std::string> events = playback->Advance(Time::Delta());
-    if (playback->NeedsPose(false) || (playback->NeedsPose(true) && (!view || IsIn(*view)))) playback->Pose();
-    OnPostPose();
+void Animator::Step(const Frustum* view, unsigned turn) {
+    unplayedTime += Time::Delta();
+    const bool isSeen = !view || IsIn(*view);
+    if (!isSeen && !playback->IsUrgent() && heldEvents.empty() && slot % unseenStride != turn) return;
+
+    const float seconds = std::exchange(unplayedTime, 0);
+    std::vector<std::string> events = std::exchange(heldEvents, {});
+    for (std::string& name : playback->Advance(seconds)) events.push_back(std::move(name));
+    if (playback->NeedsPose(isSeen)) playback->Pose();
+    OnPostPose(seconds);
     for (const std::string& name : events) {
         if (IsActiveAndEnabled()) OnClipEvent(name);
     }

@@ -46,8 +46,9 @@ public:
 
     /// Once a cycle for each event of a playing clip, with its name. A state that is fading out raises none.
     Event<const std::string&> OnClipEvent;
-    /// Every frame after the clips have been applied: the moment to turn bones by code.
-    Event<> OnPostPose;
+    /// After the clips have been applied, with the time that they moved on by: the moment to turn bones by
+    /// code. Every frame, except for loops out of view, which move on less often.
+    Event<float> OnPostPose;
 
 private:
     class Playback;
@@ -62,8 +63,11 @@ private:
 
     void Validate() override;
     void OnEnable() override;
+    void OnDisable() override;
 
-    void Step(const Frustum* view);
+    void Step(const Frustum* view, unsigned turn);
+    /// Plays the time that an unseen loop has let pass, and keeps its events for the next step.
+    void CatchUp();
     bool IsIn(const Frustum& view) const;
     Playback& Playing() const;
     std::vector<std::string> States() const;
@@ -73,6 +77,10 @@ private:
     float viewRadius = 4;
     std::unique_ptr<Playback> playback;
     bool isListed = false;
+    /// Which of the frames an unseen loop moves on in.
+    unsigned slot = 0;
+    float unplayedTime = 0;
+    std::vector<std::string> heldEvents;
 };
 
 }  // namespace scrap

@@ -97,6 +97,15 @@ void Animator::Playback::Advance(Take& take, float seconds, std::vector<std::str
     isUrgent |= !loops;
 }
 
+bool Animator::Playback::IsUrgent() const {
+    if (isUrgent) return true;
+    return std::ranges::any_of(layers, [](const Layer& layer) {
+        return std::ranges::any_of(layer.takes, [](const Take& take) {
+            return !take.state->Loops() && (take.phase < 1 || take.presence < 1);
+        });
+    });
+}
+
 void Animator::Playback::Pose() {
     for (const Layer& layer : layers) {
         const float weight = &layer == &layers.front() ? 1 : layer.weight;

@@ -22,6 +22,8 @@ public:
     std::vector<std::string> Advance(float seconds);
     /// Whether the pose is out of date. Unseen loops can wait; what plays once may move something that matters.
     bool NeedsPose(bool isSeen) const { return isSeen ? isStale : isStale && isUrgent; }
+    /// Whether it must move on and be posed every frame, seen or not.
+    bool IsUrgent() const;
     void Pose();
 
     int LayerCount() const;

@@ -1,5 +1,8 @@
 #include "engine/nav/Crowd.h"
 
+#include <algorithm>
+#include <numeric>
+
 #include "engine/core/RunLocal.h"
 #include "engine/core/Time.h"
 #include "engine/nav/NavAgent.h"
@@ -62,6 +65,26 @@ void Meet(Walker& a, Walker& b) {
     Avoid(b, a, -apart, distance);
 }
 
+/// The pairs that may be close enough to meet, in the order of the list. A sweep along X finds them
+/// without trying every pair, which a crowd of some dozens would feel.
+std::vector<std::pair<std::size_t, std::size_t>> NearPairs(const std::vector<Walker>& walkers) {
+    float widest = 0;
+    for (const Walker& walker : walkers) widest = std::max(widest, walker.agent->radius);
+    const float reach = 2 * widest + lookAhead;
+
+    std::vector<std::size_t> byX(walkers.size());
+    std::iota(byX.begin(), byX.end(), 0);
+    std::ranges::stable_sort(byX, {}, [&](std::size_t i) { return walkers[i].position.x; });
+    std::vector<std::pair<std::size_t, std::size_t>> pairs;
+    for (auto a = byX.begin(); a != byX.end(); ++a) {
+        for (auto b = a + 1; b != byX.end() && walkers[*b].position.x - walkers[*a].position.x <= reach; ++b) {
+            pairs.push_back(std::minmax(*a, *b));
+        }
+    }
+    std::ranges::sort(pairs);
+    return pairs;
+}
+
 }  // namespace
 
 Crowd& Crowd::Get() { return RunLocal<Crowd>(); }
@@ -76,9 +99,7 @@ void Crowd::Update() {
             agent->velocity = Vector3(0);
         }
     }
-    for (auto a = walkers.begin(); a != walkers.end(); ++a) {
-        for (auto b = a + 1; b != walkers.end(); ++b) Meet(*a, *b);
-    }
+    for (const auto& [a, b] : NearPairs(walkers)) Meet(walkers[a], walkers[b]);
     for (const Walker& walker : walkers) {
         const Vector3 heading = Normalized(Normalized(walker.wanted) + walker.dodge);
         walker.agent->Walk(heading * Length(walker.wanted), walker.shove);

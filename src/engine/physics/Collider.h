@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <utility>
+
 #include "engine/physics/Shape.h"
 #include "engine/scene/Component.h"
 
@@ -65,8 +68,16 @@ private:
     void OnParentChanged() override { NoteChange(); }
     void OnLayerChanged() override { NoteChange(); }
 
+    /// Who hears of its contacts, as the tracker found them while nothing has been rearranged since.
+    struct Hearers {
+        std::uint64_t arrangement = 0;
+        Ref<RigidBody> body;
+        std::vector<std::pair<Ref<Component>, ITriggerListener*>> listeners;
+    };
+
     /// Its entry in the collision world while it is on.
     ColliderProxy* proxy = nullptr;
+    mutable Hearers hearers;
     /// The zones that it was in when it was switched off.
     std::vector<Ref<Collider>> zonesLeftSilently;
 };

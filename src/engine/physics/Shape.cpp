@@ -135,7 +135,12 @@ bool Overlap(const Shape& a, const Shape& b) {
     if (a.kind == Nothing || b.kind == Nothing) return false;
     if (a.kind == Sphere && b.kind == Sphere) return Distance(a.center, b.center) <= a.radius + b.radius;
     if (a.kind == Box && b.kind == Box) return BoxesOverlap(a, b);
-    return (a.kind == Box ? GapBetween(b, a) : GapBetween(a, b)).distance <= 0;
+    const Shape& round = a.kind == Box ? b : a;
+    const Shape& other = a.kind == Box ? a : b;
+    // Most of what stays in a zone has its middle inside it, which settles it without a search.
+    if (other.kind == Box && glm::all(glm::lessThanEqual(glm::abs(ToLocal(other, round.center)), other.half)))
+        return true;
+    return GapBetween(round, other).distance <= 0;
 }
 
 std::optional<Gap> Sweep(Shape round, Vector3 direction, float maxDistance, const Shape& other) {

@@ -7,33 +7,38 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/CollisionWorld.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/scene/Lifecycle.h"
 
 namespace scrap {
 namespace {
 
-struct Listener {
-    Ref<Component> component;
-    ITriggerListener* hooks;
-};
-
-void AddListeners(const Object& object, std::vector<Listener>& listeners) {
+void AddListeners(const Object& object, std::vector<std::pair<Ref<Component>, ITriggerListener*>>& listeners) {
     for (const auto& component : object.Components()) {
-        if (auto* hooks = dynamic_cast<ITriggerListener*>(component.get())) listeners.push_back({*component, hooks});
+        if (auto* hooks = dynamic_cast<ITriggerListener*>(component.get())) listeners.emplace_back(*component, hooks);
     }
 }
 
-std::vector<Listener> ListenersOf(const Collider& collider) {
-    std::vector<Listener> listeners;
-    AddListeners(collider.GetObject(), listeners);
-    const RigidBody* body = collider.Body();
-    if (body && &body->GetObject() != &collider.GetObject()) AddListeners(body->GetObject(), listeners);
-    return listeners;
+}  // namespace
+
+const Collider::Hearers& TriggerTracker::HearersOf(const Collider& collider) {
+    Collider::Hearers& hearers = collider.hearers;
+    const std::uint64_t arrangement = Lifecycle::ArrangementVersion();
+    if (hearers.arrangement == arrangement) return hearers;
+    hearers = {arrangement, {}, {}};
+    AddListeners(collider.GetObject(), hearers.listeners);
+    if (RigidBody* body = collider.Body()) {
+        hearers.body = *body;
+        if (&body->GetObject() != &collider.GetObject()) AddListeners(body->GetObject(), hearers.listeners);
+    }
+    return hearers;
 }
 
-bool ShareBody(const Collider& a, const Collider& b) {
-    const RigidBody* body = a.Body();
-    return body && body == b.Body();
+bool TriggerTracker::ShareBody(const Collider& a, const Collider& b) {
+    const RigidBody* body = HearersOf(a).body.Get();
+    return body && body == HearersOf(b).body.Get();
 }
+
+namespace {
 
 float InnerRadius(const Shape& shape) { return shape.radius + std::min({shape.half.x, shape.half.y, shape.half.z}); }
 
@@ -136,7 +141,9 @@ void TriggerTracker::Exit(const Pair& pair) {
 
 void TriggerTracker::Tell(const Side& listener, const Side& about, bool entered) {
     if (!listener.Find()) return;
-    for (const auto& [component, hooks] : ListenersOf(*listener.collider)) {
+    // A copy, since a handler may add or remove components.
+    const auto listeners = HearersOf(*listener.collider).listeners;
+    for (const auto& [component, hooks] : listeners) {
         // Any handler may have switched either side off.
         if (!listener.Find() || !about.Find()) return;
         if (!component || !component->IsActiveAndEnabled()) continue;

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/physics/Collider.h"
 
 namespace scrap {
 
-class Collider;
 class CollisionWorld;
 struct ColliderProxy;
 
@@ -41,6 +41,8 @@ private:
     void FindChanges(ColliderProxy& proxy);
     void Report();
 
+    static const Collider::Hearers& HearersOf(const Collider& collider);
+    static bool ShareBody(const Collider& a, const Collider& b);
     static void Enter(const Pair& pair);
     static void Exit(const Pair& pair);
     static void Tell(const Side& listener, const Side& about, bool entered);

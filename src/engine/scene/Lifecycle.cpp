@@ -13,6 +13,7 @@ struct Queues {
     std::vector<Ref<Component>> hooked[Lifecycle::HookCount];
     std::vector<Ref<Object>> doomedObjects;
     std::vector<Ref<Component>> doomedComponents;
+    std::uint64_t arrangement = 1;
 };
 
 Queues& State() { return RunLocal<Queues>(); }
@@ -23,7 +24,12 @@ void Call(Component& component, void (Component::*hook)()) {
 
 }  // namespace
 
+std::uint64_t Lifecycle::ArrangementVersion() { return State().arrangement; }
+
+void Lifecycle::NoteRearrangement() { ++State().arrangement; }
+
 Component& Lifecycle::Attach(Object& object, std::unique_ptr<Component> component, bool enabled) {
+    NoteRearrangement();
     component->object = &object;
     component->enabled = enabled;
     return *object.components.emplace_back(std::move(component));
@@ -135,6 +141,7 @@ void Lifecycle::DestroyNow(const std::vector<Ref<Object>>& objects) {
     for (bool anyHook = true; std::exchange(anyHook, false);) {
         for (const Ref<Object>& object : objects) anyHook |= object && Retire(*object);
     }
+    NoteRearrangement();
     for (const Ref<Object>& object : objects) {
         if (!object) continue;
         std::erase(object->Siblings(), object.Get());
@@ -154,6 +161,7 @@ void Lifecycle::DestroyPending() {
             const auto entry = std::ranges::find(owned, component, &std::unique_ptr<Component>::get);
             const std::unique_ptr<Component> removed = std::move(*entry);
             owned.erase(entry);
+            NoteRearrangement();
         }
         DestroyNow(std::exchange(queues.doomedObjects, {}));
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -30,6 +31,11 @@ public:
     static void DestroyPending();
     /// All are told of their end before the first is deleted.
     static void DestroyNow(const std::vector<Ref<Object>>& objects);
+
+    /// Changes whenever a component is added or removed, or an object is moved or deleted: what is
+    /// worked out from where components stand can be kept while it stays the same.
+    static std::uint64_t ArrangementVersion();
+    static void NoteRearrangement();
 
 private:
     static void List(Component& component);

@@ -27,6 +27,7 @@ Object::Object(std::string objectName, Scene& home, Object* above)
 }
 
 Object::~Object() {
+    Lifecycle::NoteRearrangement();
     for (Object* child : std::exchange(children, {})) delete child;
     while (!components.empty()) {
         const std::unique_ptr<Component> last = std::move(components.back());
@@ -70,6 +71,7 @@ void Object::KeepAcrossScenes() { MoveToScene(Scenes::Persistent()); }
 
 void Object::Relink(Object* newParent, Scene& newScene, bool keepWorldPose) {
     if (newParent == parent && &newScene == scene) return;
+    Lifecycle::NoteRearrangement();
     const WorldPose before = World();
     std::erase(Siblings(), this);
     if (parent) parent->AnnounceChildren();
@@ -165,8 +167,10 @@ void Object::SetLocalPosition(Vector3 value) {
 }
 
 void Object::SetLocalRotation(Quaternion value) {
-    if (value == localRotation) return;
-    localRotation = glm::normalize(value);
+    // Turning to face the same way every frame must not make everything below it stale.
+    const Quaternion normal = glm::normalize(value);
+    if (normal == localRotation) return;
+    localRotation = normal;
     MarkStale();
 }
 

@@ -86,9 +86,9 @@ void CharacterAnimationController::SetAttackSpeedModifier(float value) {
     animator->SetFloat(NameOf(AnimationKeys::AttackSpeedModifier), value);
 }
 
-void CharacterAnimationController::LookAtTarget() {
+void CharacterAnimationController::LookAtTarget(float seconds) {
     if (!root || !generatedSpineLookTarget) return;
-    MoveSpineTarget();
+    MoveSpineTarget(seconds);
 
     Object& model = GetObject();
     const Vector3 target = generatedSpineLookTarget->Position();
@@ -100,9 +100,9 @@ void CharacterAnimationController::LookAtTarget() {
     model.LookAt({target.x, Position().y, target.z});
 }
 
-void CharacterAnimationController::MoveSpineTarget() {
+void CharacterAnimationController::MoveSpineTarget(float seconds) {
     Object& spineTarget = *generatedSpineLookTarget;
-    const float step = Time::Delta() * lookRate;
+    const float step = std::min(seconds * lookRate, 1.0f);
     if (bodyLookTarget) {
         spineTarget.SetPosition(Lerp(spineTarget.Position(), bodyLookTarget->Position(), step));
     } else {

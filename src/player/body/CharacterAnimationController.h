@@ -40,8 +40,8 @@ private:
     void Validate() override;
 
     void TweenLayerWeight(int layer, float weight);
-    void LookAtTarget();
-    void MoveSpineTarget();
+    void LookAtTarget(float seconds);
+    void MoveSpineTarget(float seconds);
 
     bool isOverrideAnimation = true;
     Ref<AnimationData> animationData;

@@ -112,6 +112,26 @@ TEST_F(AnimatorTest, UnseenLoopsKeepTimeWithoutPosingButOneShotsStillMove) {
     EXPECT_FLOAT_EQ(X("Arm"), 6);
 }
 
+TEST_F(AnimatorTest, UnseenLoopsMoveOnLessOftenButLoseNoEventAndLendNoTimeToTheNextState) {
+    Spawn(R"({"position": [0, 0, 50], "components": {"Camera": {}}})");
+    animator->CrossFade("Hit", 0);
+    Play(10.1f);
+    EXPECT_EQ(std::ranges::count(events, "Lift"), 21);
+    EXPECT_EQ(std::ranges::count(events, "Hit"), 20);
+
+    // Whichever frame of its turn the change comes in, the time before it belongs to the old state.
+    for (int wait = 0; wait < 4; ++wait) {
+        animator->CrossFade("Spin", 0);
+        Step(8 + wait);
+        events.clear();
+        animator->CrossFade("Hit", 0);
+        Step(14);
+        EXPECT_THAT(events, ElementsAre("Lift")) << wait;
+        Step(6);
+        EXPECT_THAT(events, ElementsAre("Lift", "Hit")) << wait;
+    }
+}
+
 TEST_F(AnimatorTest, MistakesAreReported) {
     animator->CrossFade("Dance", 0.1f);
     EXPECT_THAT(Errors::Take(), ElementsAre(HasSubstr("no state Dance")));

@@ -70,6 +70,21 @@ TEST_F(TriggerTest, ABodyHearsOfEachOfItsCollidersPairsAlsoWithOtherTriggers) {
     EXPECT_THAT(areaLog.Take(), ElementsAre("-Zone", "-Zone"));
 }
 
+TEST_F(TriggerTest, ListenersAndBodiesThatComeLaterHearToo) {
+    EXPECT_THAT(NextReports(), ElementsAre("+Visitor"));
+    auto& visitorLog = visitor.AddComponent<ContactLog>();
+    visitor.SetPosition(outside);
+    EXPECT_THAT(NextReports(), ElementsAre("-Visitor"));
+    EXPECT_THAT(visitorLog.Take(), ElementsAre("-Zone"));
+
+    Object& body = Spawn(R"({"components": {"RigidBody": {"kinematic": true}}})");
+    auto& bodyLog = body.AddComponent<ContactLog>();
+    visitor.SetParent(&body);
+    visitor.SetPosition(inside);
+    EXPECT_THAT(NextReports(), ElementsAre("+Visitor"));
+    EXPECT_THAT(bodyLog.Take(), ElementsAre("+Zone"));
+}
+
 TEST_F(TriggerTest, SwitchingOffIsSilentAndSwitchingOnReportsAnewAtEveryPhaseOfTheFixedStep) {
     Collider& collider = visitor.RequireComponent<Collider>();
     const std::function<void(bool)> switches[] = {[&](bool on) { zone.SetActive(on); },
