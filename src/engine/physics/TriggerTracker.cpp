@@ -14,7 +14,7 @@ namespace {
 
 void AddListeners(const Object& object, std::vector<std::pair<Ref<Component>, ITriggerListener*>>& listeners) {
     for (const auto& component : object.Components()) {
-        if (auto* hooks = dynamic_cast<ITriggerListener*>(component.get())) listeners.emplace_back(*component, hooks);
+        if (auto* hooks = ComponentCast<ITriggerListener>(component.get())) listeners.emplace_back(*component, hooks);
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/scene/ComponentCast.h"
 #include "engine/scene/Layer.h"
 #include "engine/tween/Tween.h"
 
@@ -78,7 +79,7 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& component : components) {
-            if (auto* match = dynamic_cast<T*>(component.get())) return match;
+            if (auto* match = ComponentCast<T>(component.get())) return match;
         }
         return nullptr;
     }
@@ -200,7 +201,7 @@ private:
     template <class T>
     void Collect(std::vector<Ref<T>>& found, Search search) const {
         for (const auto& component : components) {
-            if (auto* match = dynamic_cast<T*>(component.get())) found.emplace_back(match);
+            if (auto* match = ComponentCast<T>(component.get())) found.emplace_back(match);
         }
         for (const Object* child : children) {
             if (search == Search::All || child->activeSelf) child->Collect(found, search);
