@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <numeric>
+#include <optional>
 
 #include "engine/core/RunLocal.h"
 #include "engine/core/Time.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/nav/NavRoute.h"
+#include "engine/render/Camera.h"
 
 namespace scrap {
 namespace {
@@ -18,11 +20,18 @@ constexpr float dodgeStrength = 1.6f;
 constexpr float separationRate = 10;
 constexpr float toleratedOverlap = 0.02f;
 
+/// Out of view, an agent walks in one frame of this many, as far as it would have in all of them.
+constexpr unsigned unseenStride = 4;
+/// How near to the camera's view an agent walks every frame: no jump of its is seen.
+constexpr float viewMargin = 4;
+
 /// One agent's plans for this frame.
 struct Walker {
     NavAgent* agent;
     Vector3 position;
     Vector3 wanted;
+    /// The time that it walks for now; 0 while it waits for its turn, but stands in others' way.
+    float seconds;
     Vector3 dodge{0};
     Vector3 shove{0};
     bool goalIsTaken = false;
@@ -40,7 +49,7 @@ void Avoid(Walker& self, const Walker& other, Vector3 apart, float distance) {
     const float room = agent.radius + other.agent->radius;
     const float overlap = room - toleratedOverlap - distance;
     if (overlap > toleratedOverlap) {
-        self.shove -= apart * (overlap * ShareOf(agent, *other.agent) * Clamp01(separationRate * Time::Delta()));
+        self.shove -= apart * (overlap * ShareOf(agent, *other.agent) * Clamp01(separationRate * self.seconds));
         self.goalIsTaken |= self.wanted != Vector3(0) && agent.RemainingDistance() < room;
     }
 
@@ -89,20 +98,35 @@ std::vector<std::pair<std::size_t, std::size_t>> NearPairs(const std::vector<Wal
 
 Crowd& Crowd::Get() { return RunLocal<Crowd>(); }
 
+void Crowd::Add(NavAgent& agent) {
+    agents.push_back(&agent);
+    agent.slot = slots++;
+}
+
 void Crowd::Update() {
     if (Time::Delta() == 0) return;
+    std::optional<Frustum> view;
+    if (const Camera* camera = Camera::Main()) view = camera->ViewFrustum();
+    const unsigned turn = frames++ % unseenStride;
     std::vector<Walker> walkers;
     for (NavAgent* agent : agents) {
-        if (agent->IsOnMesh()) {
-            walkers.push_back({agent, agent->route->Position(), agent->WantedVelocity()});
-        } else {
+        if (!agent->IsOnMesh()) {
             agent->velocity = Vector3(0);
+            agent->unwalkedTime = 0;
+            continue;
         }
+        const Vector3 position = agent->route->Position();
+        agent->unwalkedTime += Time::Delta();
+        const bool walks = !view || agent->slot % unseenStride == turn ||
+                           view->Touches({position - viewMargin, position + viewMargin});
+        const float seconds = walks ? std::exchange(agent->unwalkedTime, 0) : 0;
+        walkers.push_back({agent, position, agent->WantedVelocity(), seconds});
     }
     for (const auto& [a, b] : NearPairs(walkers)) Meet(walkers[a], walkers[b]);
     for (const Walker& walker : walkers) {
+        if (walker.seconds == 0) continue;
         const Vector3 heading = Normalized(Normalized(walker.wanted) + walker.dodge);
-        walker.agent->Walk(heading * Length(walker.wanted), walker.shove);
+        walker.agent->Walk(heading * Length(walker.wanted), walker.shove, walker.seconds);
         if (walker.goalIsTaken) walker.agent->Arrive();
     }
 }

@@ -55,6 +55,7 @@ void NavAgent::OnDisable() {
     route->Reset();
     velocity = Vector3(0);
     stopped = false;
+    unwalkedTime = 0;
 }
 
 Vector3 NavAgent::WantedVelocity() const {
@@ -64,9 +65,9 @@ Vector3 NavAgent::WantedVelocity() const {
     return Normalized(Flattened(route->NextCorner() - route->Position())) * std::min(speed, brakingSpeed);
 }
 
-void NavAgent::Walk(Vector3 wanted, Vector3 shove) {
-    velocity = MoveTowards(velocity, wanted, acceleration * Time::Delta());
-    Vector3 step = velocity * Time::Delta();
+void NavAgent::Walk(Vector3 wanted, Vector3 shove, float seconds) {
+    velocity = MoveTowards(velocity, wanted, acceleration * seconds);
+    Vector3 step = velocity * seconds;
     const float wayLeft = std::max(RemainingDistance() - stoppingDistance, 0.0f);
     const bool arrives = HasPath() && !stopped && wayLeft <= Length(step) + arrivalTolerance;
     if (arrives) step = Normalized(Flattened(route->NextCorner() - route->Position())) * wayLeft;
@@ -74,7 +75,7 @@ void NavAgent::Walk(Vector3 wanted, Vector3 shove) {
     if (step + shove != Vector3(0)) route->Slide(step + shove);
     if (arrives) Arrive();
     PlaceObject();
-    if (wanted != Vector3(0)) FaceWay();
+    if (wanted != Vector3(0)) FaceWay(seconds);
 }
 
 void NavAgent::Arrive() {
@@ -82,12 +83,12 @@ void NavAgent::Arrive() {
     velocity = Vector3(0);
 }
 
-void NavAgent::FaceWay() {
+void NavAgent::FaceWay(float seconds) {
     if (turnSpeed <= 0 || Length(velocity) < minSpeedToTurn) return;
     const Quaternion facing = GetObject().Rotation();
     const Quaternion ahead = LookRotation(velocity);
     const float angle = AngleBetween(facing, ahead);
-    if (angle > 0) GetObject().SetRotation(Slerp(facing, ahead, turnSpeed * Time::Delta() / angle));
+    if (angle > 0) GetObject().SetRotation(Slerp(facing, ahead, turnSpeed * seconds / angle));
 }
 
 void NavAgent::PlaceObject() {

@@ -53,15 +53,18 @@ private:
 
     /// The velocity that it would like if it were alone.
     Vector3 WantedVelocity() const;
-    /// One frame's way: `shove` is how far the others push it.
-    void Walk(Vector3 wanted, Vector3 shove);
+    /// The way of `seconds`: `shove` is how far the others push it.
+    void Walk(Vector3 wanted, Vector3 shove, float seconds);
     void Arrive();
-    void FaceWay();
+    void FaceWay(float seconds);
     void PlaceObject();
 
     std::unique_ptr<NavRoute> route;
     Vector3 velocity{0};
     bool stopped = false;
+    /// Which of the frames it walks in while it is out of view, and the time that it has let pass since.
+    unsigned slot = 0;
+    float unwalkedTime = 0;
 };
 
 }  // namespace scrap

@@ -142,6 +142,24 @@ TEST_F(NavigationTest, AgentsPassEachOtherAndACrowdWithOneGoalComesToRest) {
     for (const NavAgent* agent : crowd) ExpectArrived(*agent, {12, 0, 0}, 2.5f);
 }
 
+TEST_F(NavigationTest, OutOfViewAgentsWalkInTurnsAsFastAndStillKeepApart) {
+    Spawn(R"({"position": [0, 0, 50], "components": {"Camera": {}}})");
+    NavAgent& east = Agent({6, 0, 0});
+    NavAgent& west = Agent({18, 0, 0});
+    east.SetDestination(west.Position());
+    west.SetDestination(east.Position());
+    int moves = 0;
+    for (int frame = 0; frame < 270; ++frame) {
+        const Vector3 before = east.Position();
+        Step();
+        moves += east.Position() != before;
+        ASSERT_GT(Distance(east.Position(), west.Position()), 0.55f);
+    }
+    EXPECT_LE(moves, 270 / 4 + 1);
+    ExpectArrived(east, {18, 0, 0});
+    ExpectArrived(west, {6, 0, 0});
+}
+
 TEST_F(NavigationTest, AnAgentOutlivesItsMeshAndFindsTheNextOne) {
     NavAgent& agent = Agent({4, 0, 0});
     agent.SetDestination({20, 0, 0});
