@@ -27,13 +27,30 @@ namespace {
 // Frame lengths that add up to a wait but for rounding still end it.
 constexpr double timeSlack = 1e-4;
 
-struct Scheduler {
-    std::vector<std::shared_ptr<RoutineRun>> runs;
+/// A started routine, with what tells whether it may be due without a look at the routine itself: most
+/// wait for a while, and looking at each of them every frame would cost more than running the few that are due.
+struct Entry {
+    std::shared_ptr<RoutineRun> run;
+    Life owner;
+    double wakeTime = 0;
+    Clock clock = Clock::Game;
+
+    void Sync() {
+        wakeTime = run->wakeTime;
+        clock = run->clock;
+    }
 };
 
-std::vector<std::shared_ptr<RoutineRun>>& Runs() { return RunLocal<Scheduler>().runs; }
+struct Scheduler {
+    std::vector<Entry> runs;
+    bool anyStopped = false;
+};
+
+Scheduler& Schedule() { return RunLocal<Scheduler>(); }
+std::vector<Entry>& Runs() { return Schedule().runs; }
 
 void Stop(RoutineRun& run) {
+    if (!run.stopped) Schedule().anyStopped = true;
     run.stopped = true;
     if (run.inStep) return;
     while (!run.stack.empty()) run.stack.pop_back();
@@ -100,15 +117,19 @@ bool ResumeDue() {
     auto& runs = Runs();
     bool anyEnded = false;
     for (std::size_t i = 0; i < runs.size(); ++i) {
-        RoutineRun& run = *runs[i];
-        if (!run.owner) Stop(run);
-        if (!IsDue(run, frame, gameTime, realTime)) continue;
-        if (HasLostItsObject(run)) {
-            Stop(run);
+        const Entry& entry = runs[i];
+        if (!entry.owner.IsAlive()) Stop(*entry.run);
+        if ((entry.clock == Clock::Game ? gameTime : realTime) + timeSlack < entry.wakeTime) continue;
+        // Held by the pointer, since a step may start routines and so move the entries.
+        const std::shared_ptr<RoutineRun> run = entry.run;
+        if (!IsDue(*run, frame, gameTime, realTime)) continue;
+        if (HasLostItsObject(*run)) {
+            Stop(*run);
         } else {
-            Step(run);
+            Step(*run);
+            runs[i].Sync();
         }
-        anyEnded |= run.stopped;
+        anyEnded |= run->stopped;
     }
     return anyEnded;
 }
@@ -140,28 +161,33 @@ void RoutineHandle::Stop() const {
 std::shared_ptr<const Pending> RoutineHandle::AsPending() const { return run.lock(); }
 
 RoutineHandle Routines::Start(const Tracked& owner, Routine routine) {
-    const auto run = Runs().emplace_back(std::make_shared<RoutineRun>());
+    const auto run = std::make_shared<RoutineRun>();
+    const std::size_t index = Runs().size();
+    Runs().push_back({run, owner.GetLife()});
     run->owner = owner;
     Push(*run, std::move(routine));
     Step(*run);
+    Runs()[index].Sync();
     return run->stopped ? RoutineHandle() : RoutineHandle(run);
 }
 
 void Routines::StopAllOf(const Tracked& owner) {
+    const Life life = owner.GetLife();
     auto& runs = Runs();
     for (std::size_t i = 0; i < runs.size(); ++i) {
-        if (runs[i]->owner == &owner) Stop(*runs[i]);
+        if (runs[i].owner == life) Stop(*runs[i].run);
     }
 }
 
 void Routines::Update() {
     while (ResumeDue()) {
     }
-    std::erase_if(Runs(), [](const auto& run) { return run->stopped; });
+    if (std::exchange(Schedule().anyStopped, false))
+        std::erase_if(Runs(), [](const Entry& entry) { return entry.run->stopped; });
 }
 
 int Routines::RunningCount() {
-    return static_cast<int>(std::ranges::count_if(Runs(), [](const auto& run) { return !run->stopped; }));
+    return static_cast<int>(std::ranges::count_if(Runs(), [](const Entry& entry) { return !entry.run->stopped; }));
 }
 
 }  // namespace scrap
