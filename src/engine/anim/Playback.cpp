@@ -36,6 +36,7 @@ void Animator::Playback::CrossFade(const std::string& name, float fade, float ph
         if (state.Loops() && !takes.empty() && takes.back().state == &state) continue;
 
         Take take{&state, state.Loops() ? phase : 0, state.blend ? *state.blend : 0, fade};
+        isPlayingOnce |= !state.Loops();
         // Arms that rejoin the run must be in step with the legs.
         if (const Take* leader = TakeBelow(i, &state)) {
             take.phase = leader->phase;
@@ -72,7 +73,16 @@ std::vector<std::string> Animator::Playback::Advance(float seconds) {
         const auto full = std::find_if(takes.rbegin(), takes.rend(), [](const Take& t) { return t.presence == 1; });
         if (full != takes.rend()) takes.erase(takes.begin(), std::prev(full.base()));
     }
+    NoteWhatPlaysOnce();
     return events;
+}
+
+void Animator::Playback::NoteWhatPlaysOnce() {
+    isPlayingOnce = std::ranges::any_of(layers, [](const Layer& layer) {
+        return std::ranges::any_of(layer.takes, [](const Take& take) {
+            return !take.state->Loops() && (take.phase < 1 || take.presence < 1);
+        });
+    });
 }
 
 void Animator::Playback::Advance(Take& take, float seconds, std::vector<std::string>* events) {
@@ -95,15 +105,6 @@ void Animator::Playback::Advance(Take& take, float seconds, std::vector<std::str
     take.presence = take.fade > 0 ? std::min(take.presence + step / take.fade, 1.0f) : 1;
     isStale = true;
     isUrgent |= !loops;
-}
-
-bool Animator::Playback::IsUrgent() const {
-    if (isUrgent) return true;
-    return std::ranges::any_of(layers, [](const Layer& layer) {
-        return std::ranges::any_of(layer.takes, [](const Take& take) {
-            return !take.state->Loops() && (take.phase < 1 || take.presence < 1);
-        });
-    });
 }
 
 void Animator::Playback::Pose() {
@@ -170,8 +171,9 @@ void Animator::Playback::BindClips(BoundState& state) {
         }
     }
     state.clips = std::move(clips);
-    // A replacement may move objects that no other clip does.
+    // A replacement may move objects that no other clip does, and may play once where the clip looped.
     BindMasks();
+    NoteWhatPlaysOnce();
 }
 
 void Animator::Playback::BindMasks() {

@@ -23,7 +23,7 @@ public:
     /// Whether the pose is out of date. Unseen loops can wait; what plays once may move something that matters.
     bool NeedsPose(bool isSeen) const { return isSeen ? isStale : isStale && isUrgent; }
     /// Whether it must move on and be posed every frame, seen or not.
-    bool IsUrgent() const;
+    bool IsUrgent() const { return isUrgent || isPlayingOnce; }
     void Pose();
 
     int LayerCount() const;
@@ -80,6 +80,7 @@ private:
     const Take* TakeBelow(size_t layer, const BoundState* state) const;
     void Advance(Take& take, float seconds, std::vector<std::string>* events);
     void Mix(const Layer& layer, float weight);
+    void NoteWhatPlaysOnce();
 
     std::shared_ptr<const AnimationGraph> graph;
     Skeleton skeleton;
@@ -90,6 +91,8 @@ private:
     std::vector<Layer> layers;
     bool isStale = false;
     bool isUrgent = true;
+    /// A state that plays once has not ended.
+    bool isPlayingOnce = false;
 };
 
 }  // namespace scrap
