@@ -57,7 +57,11 @@ void Collider::OnEnable() {
 void Collider::OnDisable() {
     if (!proxy) return;
     TriggerTracker::EndContactsSilently(*proxy);
-    CollisionWorld::Get().Remove(*proxy);
+    if (IsBeingDestroyed()) {
+        CollisionWorld::Get().Remove(*proxy);
+    } else {
+        CollisionWorld::Get().Park(*proxy);
+    }
     proxy = nullptr;
 }
 

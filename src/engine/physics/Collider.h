@@ -62,6 +62,7 @@ protected:
     Vector3 center{0};
 
 private:
+    friend class CollisionWorld;
     friend class TriggerTracker;
 
     void OnTransformChanged() override { NoteChange(); }
@@ -78,6 +79,10 @@ private:
     /// Its entry in the collision world while it is on.
     ColliderProxy* proxy = nullptr;
     mutable Hearers hearers;
+    /// It has moved before, so it is likely to again, also once it is switched off and on.
+    bool hasMoved = false;
+    /// The proxy that the collision world keeps for a moment after it was switched off.
+    std::uint64_t parkedSerial = 0;
     /// The zones that it was in when it was switched off.
     std::vector<Ref<Collider>> zonesLeftSilently;
 };

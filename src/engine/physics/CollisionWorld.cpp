@@ -82,6 +82,7 @@ void CollisionWorld::ReadLayerRules() {
 }
 
 ColliderProxy& CollisionWorld::Add(Collider& collider) {
+    if (ColliderProxy* proxy = Unpark(collider)) return *proxy;
     const std::uint64_t serial = nextSerial++;
     ColliderProxy& proxy = proxies[serial] = {&collider, serial};
     if (collider.swept) proxy.sweepStart = collider.WorldShape().center;
@@ -92,6 +93,37 @@ ColliderProxy& CollisionWorld::Add(Collider& collider) {
 void CollisionWorld::Remove(ColliderProxy& proxy) {
     Uproot(proxy);
     proxies.erase(std::uint64_t{proxy.serial});
+}
+
+void CollisionWorld::Park(ColliderProxy& proxy) {
+    proxy.parked = true;
+    proxy.collider->parkedSerial = proxy.serial;
+    parked.emplace_back(proxy.serial, 0);
+}
+
+// Under a new serial, as a collider switched on anew has, but the same address, which its neighbours hold.
+ColliderProxy* CollisionWorld::Unpark(Collider& collider) {
+    const auto found = proxies.find(std::exchange(collider.parkedSerial, 0));
+    if (found == proxies.end() || !found->second.parked || found->second.collider != &collider) return nullptr;
+    auto node = proxies.extract(found);
+    ColliderProxy& proxy = node.mapped();
+    proxy.serial = node.key() = nextSerial++;
+    proxy.parked = false;
+    // What the old serial was listed for is dropped with it.
+    proxy.stale = proxy.moved = false;
+    if (collider.swept) proxy.sweepStart = collider.WorldShape().center;
+    proxies.insert(std::move(node));
+    NoteChange(proxy);
+    return &proxy;
+}
+
+void CollisionWorld::RemoveLongParked() {
+    std::erase_if(parked, [this](std::pair<std::uint64_t, int>& entry) {
+        if (++entry.second < 2) return false;
+        const auto found = proxies.find(entry.first);
+        if (found != proxies.end() && found->second.parked) Remove(found->second);
+        return true;
+    });
 }
 
 void CollisionWorld::NoteChange(ColliderProxy& proxy) {
@@ -106,7 +138,9 @@ void CollisionWorld::CatchUp() {
 }
 
 void CollisionWorld::Refresh(ColliderProxy& proxy) {
-    const Collider& collider = *proxy.collider;
+    // Its collider may be gone.
+    if (proxy.parked) return void(proxy.stale = false);
+    Collider& collider = *proxy.collider;
     const Layer layer = collider.GetObject().GetLayer();
     const bool sameRole = proxy.layer == layer && proxy.trigger == collider.IsTrigger();
     proxy.stale = false;
@@ -118,9 +152,10 @@ void CollisionWorld::Refresh(ColliderProxy& proxy) {
 
     if (!IsFinite(proxy.bounds)) proxy.shape.kind = Shape::Kind::Nothing;
     if (proxy.shape.kind == Shape::Kind::Nothing) return Uproot(proxy);
+    collider.hasMoved |= proxy.leaf != nullptr;
     if (proxy.leaf && sameRole && Holds(proxy.room, proxy.bounds)) return;
-    // Most things never move, so only those that did get room to spare.
-    const float margin = proxy.leaf ? movingMargin : 0;
+    // Most things never move, so only those that did get room to spare, also when they are switched on again.
+    const float margin = collider.hasMoved ? movingMargin : 0;
     Uproot(proxy);
     Plant(proxy, margin);
 }
@@ -144,6 +179,7 @@ void CollisionWorld::Uproot(ColliderProxy& proxy) {
 
 std::vector<ColliderProxy*> CollisionWorld::TakeMoved() {
     CatchUp();
+    RemoveLongParked();
     // A scene that was just loaded went into the tree row by row, which makes a lopsided one.
     constexpr int wholesaleChange = 500;
     if (Count(moved) > wholesaleChange && Count(moved) > tree->m_leaves / 2) tree->optimizeTopDown(2);
@@ -154,7 +190,7 @@ std::vector<ColliderProxy*> CollisionWorld::TakeMoved() {
         const auto found = proxies.find(serial);
         if (found == proxies.end()) continue;
         found->second.moved = false;
-        taken.push_back(&found->second);
+        if (!found->second.parked) taken.push_back(&found->second);
     }
     moved.clear();
     return taken;
@@ -164,7 +200,7 @@ std::vector<ColliderProxy*> CollisionWorld::Within(const Bounds& bounds, LayerMa
     CatchUp();
     std::vector<ColliderProxy*> found;
     WalkWithin(*tree, bounds, [&](ColliderProxy& proxy) {
-        if (layers.Contains(proxy.layer) && proxy.bounds.Intersects(bounds)) found.push_back(&proxy);
+        if (!proxy.parked && layers.Contains(proxy.layer) && proxy.bounds.Intersects(bounds)) found.push_back(&proxy);
     });
     SortBy(found, [](const ColliderProxy* proxy) { return proxy->serial; });
     return found;
@@ -179,7 +215,7 @@ std::vector<CollisionWorld::SweepHit> CollisionWorld::Along(const Ray& ray, floa
     };
     std::vector<SweepHit> hits;
     Walk(tree->m_root, reaches, [&](ColliderProxy& proxy) {
-        if (!layers.Contains(proxy.layer)) return;
+        if (proxy.parked || !layers.Contains(proxy.layer)) return;
         if (const auto gap = Sweep(sphere, ray.direction, maxDistance, proxy.shape)) hits.push_back({&proxy, *gap});
     });
     SortBy(hits, [](const SweepHit& hit) { return std::pair(hit.gap.distance, hit.proxy->serial); });

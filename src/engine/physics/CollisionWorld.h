@@ -33,6 +33,9 @@ struct ColliderProxy {
     std::vector<ColliderProxy*> neighbours;
     bool stale = false;
     bool moved = false;
+    /// Its collider is switched off, but may come straight back on: it keeps its place and neighbours,
+    /// and touches nothing.
+    bool parked = false;
 
     // Kept by the trigger tracker
     std::vector<ColliderProxy*> touching;
@@ -53,9 +56,12 @@ public:
     CollisionWorld();
     ~CollisionWorld();
 
-    /// The proxy lives until it is removed.
+    /// The proxy lives until it is removed. A collider that was parked a moment ago gets its old place back.
     ColliderProxy& Add(Collider& collider);
     void Remove(ColliderProxy& proxy);
+    /// For a collider that is switched off: as `Remove`, but for a frame it keeps the place in the tree, which
+    /// a zone that is switched off and on to report anew would otherwise have to find again.
+    void Park(ColliderProxy& proxy);
     void NoteChange(ColliderProxy& proxy);
 
     /// Those that changed since the last call, oldest first.
@@ -76,12 +82,16 @@ private:
     void Refresh(ColliderProxy& proxy);
     void Plant(ColliderProxy& proxy, float margin);
     void Uproot(ColliderProxy& proxy);
+    ColliderProxy* Unpark(Collider& collider);
+    void RemoveLongParked();
 
     std::unique_ptr<btDbvt> tree;
     std::unordered_map<std::uint64_t, ColliderProxy> proxies;
     /// By serial, since a listed one may be removed meanwhile.
     std::vector<std::uint64_t> stale;
     std::vector<std::uint64_t> moved;
+    /// By serial, with the number of frames that they have waited.
+    std::vector<std::pair<std::uint64_t, int>> parked;
     std::array<LayerMask, layerCount> metLayers;
     std::uint64_t nextSerial = 1;
 };

@@ -74,7 +74,8 @@ void TriggerTracker::EndContactsSilently(ColliderProxy& proxy) {
 }
 
 bool TriggerTracker::Touch(const ColliderProxy& a, const ColliderProxy& b) const {
-    return world.IsTriggerPair(a, b) && a.bounds.Intersects(b.bounds) && Overlap(a.shape, b.shape);
+    return !a.parked && !b.parked && world.IsTriggerPair(a, b) && a.bounds.Intersects(b.bounds) &&
+           Overlap(a.shape, b.shape);
 }
 
 void TriggerTracker::FindOwedExits(ColliderProxy& visitor) {

@@ -121,6 +121,26 @@ TEST_F(TriggerTest, OnlyASurvivingZoneIsOwedTheExitOfATeleportedVisitor) {
     EXPECT_THAT(NextReports(), IsEmpty());
 }
 
+TEST_F(TriggerTest, WhatIsSwitchedOffIsInNoQueryAndReportsAnewWhereverItComesBackOn) {
+    auto& visitorLog = visitor.AddComponent<ContactLog>();
+    Ball("Bystander", outside);
+    EXPECT_THAT(NextReports(), ElementsAre("+Visitor"));
+    visitorLog.Take();
+    const auto zonesAt = [](Vector3 point) { return Physics::OverlapSphere(point, 0.1f).size(); };
+    for (const int framesOff : {0, 1, 3}) {
+        zone.SetActive(false);
+        EXPECT_EQ(zonesAt({-1.5f, 0, 0}), 0u);
+        EXPECT_FALSE(Physics::Raycast({{-10, 0, 0}, Axis::right}, 9));
+        Step(framesOff);
+        EXPECT_THAT(log.Take(), IsEmpty());
+        const bool moved = framesOff == 1;
+        zone.SetPosition(moved ? outside : Vector3(0));
+        zone.SetActive(true);
+        EXPECT_THAT(NextReports(), ElementsAre(moved ? "+Bystander" : "+Visitor")) << framesOff;
+        EXPECT_EQ(visitorLog.Take().size(), moved ? 0u : 1u) << framesOff;
+    }
+}
+
 TEST_F(TriggerTest, FollowsWorldScaleAndTouchesNothingAtZero) {
     Object& holder = Object::Create("Holder");
     zone.SetParent(&holder);
