@@ -52,6 +52,15 @@ TEST_F(GameCamera, LookingAtANewAreaTakesItIntoThePictureForAsLongAsItLasts) {
     Rig().SetState(CameraStates::PlayerFollow);
     Play(3);
     EXPECT_FALSE(Shows(area.Position()));
+
+    // Past a blocker's pad and straight onto a workbench's: the way out must still win.
+    Rig().SetState(CameraStates::LookToNewArea);
+    Play(0.1f);
+    Rig().SetState(CameraStates::PlayerFollow);
+    Play(1 / 60.0f);
+    Rig().SetState(CameraStates::Workbench);
+    Play(3);
+    EXPECT_FALSE(Shows(area.Position()));
 }
 
 TEST_F(GameCamera, RequestsAreLostWhileLocked) {

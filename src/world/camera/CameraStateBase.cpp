@@ -1,6 +1,7 @@
 #include "world/camera/CameraStateBase.h"
 
 #include "engine/camera/CameraStage.h"
+#include "engine/tween/Tween.h"
 #include "world/camera/CameraStateContext.h"
 
 namespace scrap {
@@ -8,7 +9,16 @@ namespace {
 
 constexpr float zoomTime = 1;
 
+/// Each tween of the look target replaces those before it, so that a bring-in cut short cannot raise the target
+/// again once the fade-out is over, nor a fade-out lower one brought in after it.
+void StopLookTargetTweens(const CameraStateContext& context) {
+    Tweens::Kill(*context.locationOpenLookTargetObject.target);
+}
+
+/// It runs to its end whatever state comes next: a zoom at a workbench would otherwise keep framing the new area,
+/// far from the player.
 Tween FadeOutLookTarget(const CameraStateContext& context) {
+    StopLookTargetTweens(context);
     return context.TweenLookTarget(&TargetGroup::Member::weight, 0, context.outLocationLookModeTime)
         .SetEase(context.outLocationLookModeCurve);
 }
@@ -38,16 +48,8 @@ class PlayerFollowCameraState : public ZoomingCameraState {
 public:
     void StartState(CameraStateContext& context) override {
         ZoomOnPlayer(context, context.startPlayerFollowCameraOffset).SetEase(context.inLocationLookModeCurve);
-        weightTween = FadeOutLookTarget(context);
+        FadeOutLookTarget(context);
     }
-
-    void StopState() override {
-        ZoomingCameraState::StopState();
-        weightTween.Kill();
-    }
-
-private:
-    Tween weightTween;
 };
 
 class NewWeaponCameraState : public ZoomingCameraState {
@@ -83,10 +85,9 @@ public:
         if (context.temp_LookToNewAreaTarget) look.target->SetPosition(context.temp_LookToNewAreaTarget->Position());
         look.weight = 0;
         look.radius = 0;
-        weightTween.Kill();
-        radiusTween.Kill();
-        weightTween = BringIn(context, &TargetGroup::Member::weight, context.temp_LookToNewAreaTargetWeight);
-        radiusTween = BringIn(context, &TargetGroup::Member::radius, context.temp_LookToNewAreaTargetRagius);
+        StopLookTargetTweens(context);
+        BringIn(context, &TargetGroup::Member::weight, context.temp_LookToNewAreaTargetWeight);
+        BringIn(context, &TargetGroup::Member::radius, context.temp_LookToNewAreaTargetRagius);
     }
 
 private:
@@ -94,9 +95,6 @@ private:
         return context.TweenLookTarget(value, end, context.inLocationLookModeTime)
             .SetEase(context.inLocationLookModeCurve);
     }
-
-    Tween weightTween;
-    Tween radiusTween;
 };
 
 class MoveToTargetCameraState : public CameraStateBase {
