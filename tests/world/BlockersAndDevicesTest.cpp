@@ -62,6 +62,16 @@ TEST_F(BlockersAndDevices, AnInterruptedPaymentLosesNothingAndGoesOnAtTheNextVis
     EXPECT_TRUE(Blocker().IsOpen());
 }
 
+TEST_F(BlockersAndDevices, AReloadJustAfterTheLastPaymentGivesTheCameraBack) {
+    StartIn("blockers");
+    RunScript("give GlassBottles 50 \n give AluminiumCan 6 \n teleport Blocker_Loc_1_2/Zone");
+    PlayUntil([] { return Blocker().IsOpen(); });
+    ASSERT_EQ(CameraState(), CameraStates::LookToNewArea);
+    Reload();
+    Play(2);
+    EXPECT_EQ(CameraState(), CameraStates::PlayerFollow);
+}
+
 TEST_F(BlockersAndDevices, BeingKilledInThePaymentLosesNothing) {
     const TemporaryFolder save;
     options.saveFolder = save.path;

@@ -64,8 +64,8 @@ void BlockerBase::Start() {
 
 void BlockerBase::OnDestroy() {
     payment.Stop();
-    const bool holdsCamera = isPlayerInArea && isOpenNewLocation && !IsOpen();
-    if (holdsCamera && !Scenes::IsShuttingDown()) FollowPlayer();
+    // Also when it was paid for and goes before its delayed return, as in a reload.
+    if (isHoldingCamera && !Scenes::IsShuttingDown()) FollowPlayer();
 }
 
 void BlockerBase::SetUsable(bool isUsable) { interactableArea->isWork = isUsable && !IsOpen(); }
@@ -122,6 +122,7 @@ void BlockerBase::ReceivePlayer() {
     if (!isOpenNewLocation || IsOpen()) return;
     cameraController->SetLookToNewAreaTarget(*openLocationCameraTarget, 1, 0);
     cameraController->SetState(CameraStates::LookToNewArea);
+    isHoldingCamera = true;
 }
 
 void BlockerBase::ReleasePlayer() {
@@ -131,7 +132,10 @@ void BlockerBase::ReleasePlayer() {
     payment.Stop();
 }
 
-void BlockerBase::FollowPlayer() { cameraController->SetState(CameraStates::PlayerFollow); }
+void BlockerBase::FollowPlayer() {
+    isHoldingCamera = false;
+    cameraController->SetState(CameraStates::PlayerFollow);
+}
 
 void BlockerBase::OnPaymentStep(ResourceType type, int amount) {
     AddResource(type, amount);

@@ -104,6 +104,8 @@ private:
     Ref<SceneController> sceneController;
     Ref<CameraController> cameraController;
     bool isPlayerInArea = false;
+    /// From asking for a look at the new area until it gives the camera back to the player.
+    bool isHoldingCamera = false;
     PacedPayment payment;
 };
 
