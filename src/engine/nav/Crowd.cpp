@@ -64,18 +64,21 @@ void Avoid(Walker& self, const Walker& other, Vector3 apart, float distance) {
     self.dodge += (aside > toleratedOverlap ? -right : right) * (urgency * dodgeStrength);
 }
 
+bool WalksNow(const Walker& walker) { return walker.seconds != 0; }
+
+/// Only one that walks now needs to know who is in its way.
 void Meet(Walker& a, Walker& b) {
     const Vector3 offset = b.position - a.position;
     const float reach = a.agent->radius + b.agent->radius + lookAhead;
     if (SqrLength(offset) > reach * reach) return;
     const float distance = Length(Flattened(offset));
     const Vector3 apart = distance > toleratedOverlap ? Flattened(offset) / distance : Axis::right;
-    Avoid(a, b, apart, distance);
-    Avoid(b, a, -apart, distance);
+    if (WalksNow(a)) Avoid(a, b, apart, distance);
+    if (WalksNow(b)) Avoid(b, a, -apart, distance);
 }
 
-/// The pairs that may be close enough to meet, in the order of the list. A sweep along X finds them
-/// without trying every pair, which a crowd of some dozens would feel.
+/// The pairs that may be close enough to meet and of which one walks now, in the order of the list. A sweep
+/// along X finds them without trying every pair, which a crowd of some dozens would feel.
 std::vector<std::pair<std::size_t, std::size_t>> NearPairs(const std::vector<Walker>& walkers) {
     float widest = 0;
     for (const Walker& walker : walkers) widest = std::max(widest, walker.agent->radius);
@@ -87,7 +90,7 @@ std::vector<std::pair<std::size_t, std::size_t>> NearPairs(const std::vector<Wal
     std::vector<std::pair<std::size_t, std::size_t>> pairs;
     for (auto a = byX.begin(); a != byX.end(); ++a) {
         for (auto b = a + 1; b != byX.end() && walkers[*b].position.x - walkers[*a].position.x <= reach; ++b) {
-            pairs.push_back(std::minmax(*a, *b));
+            if (WalksNow(walkers[*a]) || WalksNow(walkers[*b])) pairs.push_back(std::minmax(*a, *b));
         }
     }
     std::ranges::sort(pairs);
@@ -124,7 +127,7 @@ void Crowd::Update() {
     }
     for (const auto& [a, b] : NearPairs(walkers)) Meet(walkers[a], walkers[b]);
     for (const Walker& walker : walkers) {
-        if (walker.seconds == 0) continue;
+        if (!WalksNow(walker)) continue;
         const Vector3 heading = Normalized(Normalized(walker.wanted) + walker.dodge);
         walker.agent->Walk(heading * Length(walker.wanted), walker.shove, walker.seconds);
         if (walker.goalIsTaken) walker.agent->Arrive();

@@ -21,21 +21,44 @@ btDbvtVolume VolumeOf(const Bounds& bounds) { return btDbvtVolume::FromMM(ToBull
 
 bool Holds(const Bounds& outer, const Bounds& inner) { return outer.Contains(inner.min) && outer.Contains(inner.max); }
 
-bool RayMeets(const Ray& ray, float maxDistance, const Bounds& bounds) {
-    float enter = 0;
-    float leave = maxDistance;
-    for (int i = 0; i < 3; ++i) {
-        const float toMin = bounds.min[i] - ray.origin[i];
-        const float toMax = bounds.max[i] - ray.origin[i];
-        if (ray.direction[i] == 0) {
-            if (toMin > 0 || toMax < 0) return false;
-            continue;
-        }
-        enter = std::max(enter, std::min(toMin / ray.direction[i], toMax / ray.direction[i]));
-        leave = std::min(leave, std::max(toMin / ray.direction[i], toMax / ray.direction[i]));
+/// Whether a sphere moving along a ray may reach a box of the tree. The reciprocal of the direction is taken
+/// once, since a sweep tests many boxes; the slack keeps the rounding of that from ever missing a box.
+class RayReach {
+public:
+    RayReach(const Ray& ray, float radius, float maxDistance)
+        : origin(ray.origin), reciprocal(1.0f / ray.direction), radius(radius + slack), maxDistance(maxDistance + slack) {
+        for (int i = 0; i < 3; ++i) flat[i] = ray.direction[i] == 0;
     }
-    return enter <= leave;
-}
+
+    bool Meets(const btDbvtVolume& volume) const {
+        const Vector3 min = FromBullet(volume.Mins());
+        const Vector3 max = FromBullet(volume.Maxs());
+        float enter = 0;
+        float leave = maxDistance;
+        for (int i = 0; i < 3; ++i) {
+            const float toMin = min[i] - radius - origin[i];
+            const float toMax = max[i] + radius - origin[i];
+            if (flat[i]) {
+                if (toMin > 0 || toMax < 0) return false;
+                continue;
+            }
+            const float atMin = toMin * reciprocal[i];
+            const float atMax = toMax * reciprocal[i];
+            enter = std::max(enter, std::min(atMin, atMax));
+            leave = std::min(leave, std::max(atMin, atMax));
+        }
+        return enter <= leave;
+    }
+
+private:
+    static constexpr float slack = 1e-3f;
+
+    Vector3 origin;
+    Vector3 reciprocal;
+    float radius;
+    float maxDistance;
+    glm::bvec3 flat;
+};
 
 template <class Test, class Visit>
 void Walk(const btDbvtNode* node, const Test& reaches, const Visit& visit) {
@@ -210,9 +233,8 @@ std::vector<CollisionWorld::SweepHit> CollisionWorld::Along(const Ray& ray, floa
                                                             LayerMask layers) {
     CatchUp();
     const Shape sphere = Shape::Sphere(ray.origin, radius);
-    const auto reaches = [&](const btDbvtVolume& volume) {
-        return RayMeets(ray, maxDistance, Grown({FromBullet(volume.Mins()), FromBullet(volume.Maxs())}, radius));
-    };
+    const RayReach reach(ray, radius, maxDistance);
+    const auto reaches = [&](const btDbvtVolume& volume) { return reach.Meets(volume); };
     std::vector<SweepHit> hits;
     Walk(tree->m_root, reaches, [&](ColliderProxy& proxy) {
         if (proxy.parked || !layers.Contains(proxy.layer)) return;
