@@ -26,7 +26,10 @@ bool Holds(const Bounds& outer, const Bounds& inner) { return outer.Contains(inn
 class RayReach {
 public:
     RayReach(const Ray& ray, float radius, float maxDistance)
-        : origin(ray.origin), reciprocal(1.0f / ray.direction), radius(radius + slack), maxDistance(maxDistance + slack) {
+        : origin(ray.origin),
+          reciprocal(1.0f / ray.direction),
+          radius(radius + slack),
+          maxDistance(maxDistance + slack) {
         for (int i = 0; i < 3; ++i) flat[i] = ray.direction[i] == 0;
     }
 
