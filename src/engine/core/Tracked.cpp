@@ -1,6 +1,8 @@
 #include "engine/core/Tracked.h"
 
+#include <algorithm>
 #include <deque>
+#include <functional>
 #include <stdexcept>
 #include <vector>
 
@@ -11,7 +13,11 @@ namespace {
 
 struct Slots {
     std::deque<std::uint64_t> generations;
+    /// A heap that gives the lowest slot first. Things made together then test their references in the same few
+    /// cache lines, also after many others came and went; in the order of their freeing, they would be strewn
+    /// over all the slots that were ever used.
     std::vector<std::uint64_t*> unused;
+    static constexpr std::greater<> lowestFirst{};
 };
 
 // Never destroyed: a reference may be tested as late as the process's last destructor.
@@ -24,10 +30,14 @@ Slots& AllSlots() {
 
 Tracked::Tracked() {
     Slots& slots = AllSlots();
-    if (slots.unused.empty()) slots.unused.push_back(&slots.generations.emplace_back());
-    life.slot = slots.unused.back();
+    if (slots.unused.empty()) {
+        life.slot = &slots.generations.emplace_back();
+    } else {
+        std::ranges::pop_heap(slots.unused, Slots::lowestFirst);
+        life.slot = slots.unused.back();
+        slots.unused.pop_back();
+    }
     life.generation = *life.slot;
-    slots.unused.pop_back();
 }
 
 Tracked::~Tracked() { EndLife(); }
@@ -35,7 +45,9 @@ Tracked::~Tracked() { EndLife(); }
 void Tracked::EndLife() {
     if (!life.IsAlive()) return;
     ++*life.slot;
-    AllSlots().unused.push_back(life.slot);
+    Slots& slots = AllSlots();
+    slots.unused.push_back(life.slot);
+    std::ranges::push_heap(slots.unused, Slots::lowestFirst);
 }
 
 int Tracked::LiveCount() { return static_cast<int>(AllSlots().generations.size() - AllSlots().unused.size()); }
