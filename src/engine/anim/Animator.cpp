@@ -115,16 +115,17 @@ void Animator::UpdateAll() {
     std::optional<Frustum> view;
     if (const Camera* camera = Camera::Main()) view = camera->ViewFrustum();
     const unsigned turn = animators.frames++ % unseenStride;
+    const float seconds = Time::Delta();
     // By index, since an event's handler may enable another animator.
     for (size_t i = 0; i < listed.size(); ++i) {
         Animator* animator = listed[i].Get();
         if (!animator || !animator->IsActiveAndEnabled()) continue;
-        Errors::Guard(animator, [&] { animator->Step(view ? &*view : nullptr, turn); });
+        Errors::Guard(animator, [&] { animator->Step(seconds, view ? &*view : nullptr, turn); });
     }
 }
 
-void Animator::Step(const Frustum* view, unsigned turn) {
-    unplayedTime += Time::Delta();
+void Animator::Step(float frameSeconds, const Frustum* view, unsigned turn) {
+    unplayedTime += frameSeconds;
     const bool isSeen = !view || IsIn(*view);
     if (!isSeen && !playback->IsUrgent() && heldEvents.empty() && slot % unseenStride != turn) return;
 

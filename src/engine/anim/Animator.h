@@ -65,7 +65,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
-    void Step(const Frustum* view, unsigned turn);
+    void Step(float seconds, const Frustum* view, unsigned turn);
     /// Plays the time that an unseen loop has let pass, and keeps its events for the next step.
     void CatchUp();
     bool IsIn(const Frustum& view) const;

@@ -141,15 +141,24 @@ void TriggerTracker::Exit(const Pair& pair) {
 }
 
 void TriggerTracker::Tell(const Side& listener, const Side& about, bool entered) {
-    if (!listener.Find()) return;
+    if (!listener.Find() || !about.Find()) return;
+    const auto& hearers = HearersOf(*listener.collider).listeners;
+    const auto hook = entered ? &ITriggerListener::OnTriggerEnter : &ITriggerListener::OnTriggerExit;
+    const auto tell = [&](const Ref<Component>& component, ITriggerListener* target) {
+        if (!component || !component->IsActiveAndEnabled()) return;
+        Errors::Guard(component, [&] { (target->*hook)(*about.collider); });
+    };
+    // Most colliders have one listener, and the list needs no copy then.
+    if (hearers.size() == 1) {
+        const auto [component, target] = hearers.front();
+        return tell(component, target);
+    }
     // A copy, since a handler may add or remove components.
-    const auto listeners = HearersOf(*listener.collider).listeners;
-    for (const auto& [component, hooks] : listeners) {
+    const auto listeners = hearers;
+    for (const auto& [component, target] : listeners) {
         // Any handler may have switched either side off.
         if (!listener.Find() || !about.Find()) return;
-        if (!component || !component->IsActiveAndEnabled()) continue;
-        const auto hook = entered ? &ITriggerListener::OnTriggerEnter : &ITriggerListener::OnTriggerExit;
-        Errors::Guard(component, [&, target = hooks] { (target->*hook)(*about.collider); });
+        tell(component, target);
     }
 }
 
