@@ -179,6 +179,13 @@ TEST_F(TriggerTest, AThrowingHandlerEndsOnlyItself) {
     EXPECT_EQ(Errors::Take().size(), 2u);
 }
 
+TEST_F(TriggerTest, NobodyHearsOfASideThatAHandlerSwitchedOff) {
+    auto& visitorLog = visitor.AddComponent<ContactLog>();
+    log.onEnter = [this](Collider&) { zone.SetActive(false); };
+    EXPECT_THAT(NextReports(), ElementsAre("+Visitor"));
+    EXPECT_THAT(visitorLog.Take(), IsEmpty());
+}
+
 TEST_F(TriggerTest, AFastProjectileMeetsWhatItPassedNearestFirstAndNothingOnceItIsSpent) {
     const Prefab bullet = Prefab::FromJson(
         Json::Parse(R"({"components": {"SphereCollider": {"radius": 0.1, "trigger": true, "swept": true}}})"));
