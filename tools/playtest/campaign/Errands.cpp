@@ -83,8 +83,11 @@ bool WorkOnQuest(Bot& bot, const KillEnemyQuestCharacter& giver) {
     return true;
 }
 
-void TravelByMap(Bot& bot, LocationKey key) {
+/// False where the map cannot be opened, as indoors: other errands may lead out.
+bool TravelByMap(Bot& bot, LocationKey key) {
     constexpr float patience = 6;
+    const Object* mapButton = Scenes::FindObject("MapButton");
+    if (!mapButton || !mapButton->IsActive()) return false;
     Driver& driver = bot.driver;
     const auto canTravel = [path = "Travel_" + NameOf(key)] {
         Object* button = Scenes::FindObject(path);
@@ -92,11 +95,12 @@ void TravelByMap(Bot& bot, LocationKey key) {
     };
     driver.HoldStick({});
     if (Player().HasControl()) driver.Tap("MapButton");
-    if (!driver.PlayUntil(canTravel, patience)) return;
+    if (!driver.PlayUntil(canTravel, patience)) return true;
     // The view is still gliding to the region.
     driver.Play(presentationTime);
     driver.Tap("Travel_" + NameOf(key));
     driver.Play(presentationTime);
+    return true;
 }
 
 }  // namespace
@@ -106,10 +110,8 @@ Json Errands::FieldOf(const Tracked& thing, std::string_view field) { return Typ
 bool Errands::DefendRegion(Bot& bot) {
     const auto& attacks = Singleton::GetSingleton<RegionAttackController>();
     if (!attacks.IsAttacking()) return false;
-    if (attacks.CurAttackRegion.second != Loader().curLocationKey) {
-        TravelByMap(bot, attacks.CurAttackRegion.second);
-        return true;
-    }
+    if (attacks.CurAttackRegion.second != Loader().curLocationKey)
+        return TravelByMap(bot, attacks.CurAttackRegion.second);
     for (const auto& character : Scenes::FindComponents<AICharacterController>(Search::ActiveOnly)) {
         if (character && character->GetObject().Name() == "Raider") bot.Fight(character->myInteractableObject);
     }
