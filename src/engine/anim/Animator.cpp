@@ -13,8 +13,6 @@ REGISTER_TYPE(Animator);
 namespace {
 
 constexpr float briefFade = 0.1f;
-/// An unseen loop moves on in one frame of this many; nobody sees it, and its events come at most this late.
-constexpr unsigned unseenStride = 4;
 
 struct Animators {
     /// In the order in which they were enabled.

@@ -43,6 +43,8 @@ public:
 
     /// Plays one frame of every animator. Only the engine calls it.
     static void UpdateAll();
+    /// An unseen loop moves on in one frame of this many; nobody sees it, and its events come at most this late.
+    static constexpr unsigned unseenStride = 12;
 
     /// Once a cycle for each event of a playing clip, with its name. A state that is fading out raises none.
     Event<const std::string&> OnClipEvent;

@@ -21,7 +21,7 @@ constexpr float separationRate = 10;
 constexpr float toleratedOverlap = 0.02f;
 
 /// Out of view, an agent walks in one frame of this many, as far as it would have in all of them.
-constexpr unsigned unseenStride = 4;
+constexpr unsigned unseenStride = 12;
 /// How near to the camera's view an agent walks every frame: no jump of its is seen.
 constexpr float viewMargin = 4;
 

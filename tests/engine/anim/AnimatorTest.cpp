@@ -120,14 +120,15 @@ TEST_F(AnimatorTest, UnseenLoopsMoveOnLessOftenButLoseNoEventAndLendNoTimeToTheN
     EXPECT_EQ(std::ranges::count(events, "Hit"), 20);
 
     // Whichever frame of its turn the change comes in, the time before it belongs to the old state.
-    for (int wait = 0; wait < 4; ++wait) {
+    constexpr int stride = Animator::unseenStride;
+    for (int wait = 0; wait < stride; ++wait) {
         animator->CrossFade("Spin", 0);
-        Step(8 + wait);
+        Step(2 * stride + wait);
         events.clear();
         animator->CrossFade("Hit", 0);
         Step(14);
         EXPECT_THAT(events, ElementsAre("Lift")) << wait;
-        Step(6);
+        Step(stride + 2);
         EXPECT_THAT(events, ElementsAre("Lift", "Hit")) << wait;
     }
 }
