@@ -64,6 +64,16 @@ MapParts MapBuilder::Build() {
     return parts;
 }
 
+Table<RegionType, std::vector<RegionDefendersType>> MapBuilder::ZoneDefenders() const {
+    Table<RegionType, std::vector<RegionDefendersType>> defenders;
+    for (const LocationLayout& layout : LocationLayout::All()) {
+        const RegionType* region = regions.Find(layout.key);
+        if (!region || !Contains(locations, layout.key)) continue;
+        for (const auto& [defender, tile] : BossesOf(layout)) defenders[*region].push_back(defender);
+    }
+    return defenders;
+}
+
 /// In the world a location begins on the very tile where the one before it ends; on the map it moves north of that.
 void MapBuilder::LayOutSheets() {
     const std::vector<LocationLayout> layouts = LocationLayout::All();

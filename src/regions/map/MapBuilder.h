@@ -16,6 +16,8 @@ public:
     static void Describe(Fields<MapBuilder>& fields);
 
     MapParts Build();
+    /// The defenders whose zones the map shows, by region: a boss of a region's location has a zone there.
+    Table<RegionType, std::vector<RegionDefendersType>> ZoneDefenders() const;
     /// Zone centres say where the content goes, so they must be scaled along with it.
     void ScaleZoneCenters(float scale) const { zoneCenters->SetLocalScale(scale); }
 

@@ -51,6 +51,8 @@ public:
     const std::vector<RegionDefendersType>& KilledRegionDefence() const { return killedRegionDefence; }
     const std::vector<HireZuvoType>& HiredRegionZuvo() const { return hiredRegionZuvo; }
     bool IsCatchedOnMap() const { return isCatchedOnMap; }
+    /// The defenders registered here, as the region's screens count them.
+    int DefenderCount() const { return allRegionDefenceBosses.Count(); }
     /// The stock.
     scrap::InventoryDataHolder& InventoryDataHolder() const { return *inventoryDataHolder; }
 
@@ -71,7 +73,6 @@ private:
 
     void RegisterDefender(scrap::RegionType region, RegionDefendersType type, RegionDefenceBossHelper& defender);
     void Revive(RegionDefendersType type, Object& defender);
-    int DefenderCount() const { return allRegionDefenceBosses.Count(); }
     /// Only registered defenders count.
     int KilledCount() const;
     bool IsContested() const { return KilledCount() > 0 && KilledCount() < DefenderCount(); }

@@ -74,6 +74,9 @@ void CheckLocations(Driver& driver, ContentSurvey& survey, Json& figures) {
         driver.Play(1);
         survey.AddLoadedObjects();
         CheckSpawnPoints(Staging::Location());
+        for (const auto& [name, check] : LocationCheck::All()) {
+            Errors::Guard({}, [&] { check(driver, Staging::Location(), figures); });
+        }
         ListTilesCutOffOnFoot(driver, Staging::Location(), figures["tiles_cut_off_on_foot"]);
         figures["locations"] = ++locations;
         figures["tiles"] = tiles += Staging::Location().AllLocationTiles().Count();

@@ -1,0 +1,39 @@
+#!/bin/bash
+# content-faults.sh BUILD_FOLDER: `playtest content` finds each kind of mistake that a change to the shipped content
+# can bring in, and says where it is.
+set -u
+playtest=$1/playtest
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+status=0
+
+# finds FILE SED_SCRIPT PATTERN...: with FILE of content/ changed by SED_SCRIPT, the check fails with lines that match.
+finds() {
+    local overlay=$work/overlay
+    rm -rf "$overlay"
+    mkdir -p "$(dirname "$overlay/$1")"
+    sed "$2" "content/$1" >"$overlay/$1"
+    if cmp -s "content/$1" "$overlay/$1"; then
+        echo "FAILED: '$2' changes nothing in $1"
+        status=1
+        return
+    fi
+    if "$playtest" content --overlay "$overlay" >"$work/said" 2>&1; then
+        echo "FAILED: the check passes with '$2' in $1"
+        status=1
+    fi
+    for pattern in "${@:3}"; do
+        if ! grep -qE -- "$pattern" "$work/said"; then
+            echo "FAILED: with '$2' in $1, no line says '$pattern'; it said:"
+            grep -v '^{' "$work/said"
+            status=1
+        fi
+    done
+}
+
+# A boss moved to another region.
+finds locations/beach.json 's/region=Region_Beach type=Boss_10/region=Region_China type=Boss_10/' \
+    'Loc_4_Beach: .*: the boss Boss_10 defends Region_China, but the location.s region is Region_Beach' \
+    'Loc_4_Beach: Region_Beach counts 4 defenders .*, but the map shows 5 zones'
+
+exit $status
