@@ -68,7 +68,11 @@ std::string DefaultContentFolder() {
 
 Application::Application(const LaunchOptions& options, const std::function<void()>& prepare)
     : engine(EngineSettings(options)), isConsoleDue(options.console) {
-    if (!options.saveFolder.empty()) Store::Open(options.saveFolder);
+    Log::SetVerbose(options.verbose);
+    if (!options.saveFolder.empty()) {
+        Store::Open(options.saveFolder);
+        Log::WriteTo(std::filesystem::path(options.saveFolder) / "game.log");
+    }
     if (prepare) prepare();
     SetService(std::make_unique<LocalServiceClient>(options.saveFolder, ReadRemoteConfig(options)));
     if (!options.scene.empty() && !Content::Exists(options.scene)) {
@@ -85,6 +89,11 @@ Application::Application(const LaunchOptions& options, const std::function<void(
 }
 
 Application::~Application() { Store::Commit(); }
+
+Application::LogScope::~LogScope() {
+    Log::WriteTo({});
+    Log::SetVerbose(false);
+}
 
 void Application::Step(float realSeconds) {
     engine.Step(realSeconds);

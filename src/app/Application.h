@@ -26,6 +26,8 @@ struct LaunchOptions {
     /// Merged over the remote configuration.
     Json remoteOverrides = Json::Members{};
     bool console = false;
+    /// Prints the log's info lines on stderr too.
+    bool verbose = false;
     std::uint64_t seed = 1;
 };
 
@@ -47,6 +49,12 @@ private:
     void AddConsoleOnceReady();
     void WarnOfFailingSaves();
 
+    /// Puts the log back as it was when the run ends, even when it never got going.
+    struct LogScope {
+        LogScope() = default;
+        LogScope(const LogScope&) = delete;
+        ~LogScope();
+    } logScope;
     Engine engine;
     bool isConsoleDue;
     bool hasWarnedOfFailingSaves = false;

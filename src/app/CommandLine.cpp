@@ -29,6 +29,7 @@ void CommandLine::AddLaunchOptions(LaunchOptions& options) {
     parser->add_option("--remote-config", options.remoteConfigFile, "Replaces the content's remote-config.json")
         ->check(CLI::ExistingFile);
     parser->add_flag("--console", options.console, "Puts the test console in the scene (Q opens it)");
+    parser->add_flag("--verbose", options.verbose, "Prints every line of the log, not only the problems");
 }
 
 CommandLine CommandLine::AddSubcommand(const std::string& name, const std::string& description) {

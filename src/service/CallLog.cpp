@@ -1,26 +1,19 @@
 #include "service/CallLog.h"
 
-#include <fstream>
-
 #include "engine/core/Log.h"
 
 namespace scrap {
 
 constexpr size_t maxRecentCalls = 1000;
 
+CallLog::CallLog(const std::filesystem::path& path) {
+    if (!path.empty()) file.emplace(path);
+}
+
 void CallLog::Add(const Json& call) {
     if (recent.size() == maxRecentCalls) recent.erase(recent.begin());
     recent.push_back(call);
-    if (!file.empty()) Append(call.Dump() + '\n');
-}
-
-void CallLog::Append(const std::string& line) const {
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(file, error);
-    if (!error && size + line.size() > maxFileSize) std::filesystem::rename(file, file.string() + ".1", error);
-
-    std::ofstream stream(file, std::ios::app);
-    if (!(stream << line << std::flush)) Log::Warning("Cannot write to " + file.string());
+    if (file && !file->Add(call.Dump())) Log::Warning("Cannot write to " + file->Path().string());
 }
 
 }  // namespace scrap

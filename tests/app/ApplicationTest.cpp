@@ -12,6 +12,7 @@ namespace {
 
 using testing::AllOf;
 using testing::Contains;
+using testing::ContainsRegex;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
@@ -41,6 +42,21 @@ TEST_F(ApplicationTest, TheServiceStartsWithAKeyThatIsNeverWrittenDown) {
     unsetenv("SCRAPSIDE_APP_KEY_ANDROID");
     EXPECT_EQ(folder.Read("service.jsonl"), "{\"call\":\"start\",\"hasAppKey\":true}\n{\"call\":\"showBanner\"}\n");
     EXPECT_THAT(logLines, Not(Contains(HasSubstr("hushhush"))));
+}
+
+TEST_F(ApplicationTest, TheWholeLogIsKeptInTheSaveFolderALineEachWithTheGameTime) {
+    RunScript("wait 2 \n open Loc_1_2 \n wait 1");
+    Log::Warning("two\nlines");
+    Quit();
+    const std::string log = folder.Read("game.log");
+    EXPECT_THAT(log, ContainsRegex("\n[1-9][0-9]*\\.[0-9][0-9] info: <color=#[0-9A-F]{6}>Open tile\\(Level start\\): "
+                                   "\tTile key: Loc_1_2\tTile number: 1</color>\n"));
+    EXPECT_THAT(log, ContainsRegex("\n[0-9.]+ warning: two\\\\nlines\n$"));
+
+    // The next run adds to it.
+    Start();
+    Quit();
+    EXPECT_THAT(folder.Read("game.log"), AllOf(HasSubstr(log), Not(testing::EndsWith(log))));
 }
 
 TEST_F(ApplicationTest, ARemoteFileIsTakenAsFarAsItCanBeRead) {

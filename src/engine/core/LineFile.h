@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string_view>
+
+namespace scrap {
+
+/// A file that lines are added to and that never grows past `maxFileSize`: a line that would pass it first renames
+/// the file to NAME.1, replacing the one before.
+class LineFile {
+public:
+    static constexpr std::uintmax_t maxFileSize = 1 << 20;
+
+    explicit LineFile(std::filesystem::path file) : file(std::move(file)) {}
+
+    /// `line` is written with a line end after it. False when it cannot be written.
+    bool Add(std::string_view line);
+    const std::filesystem::path& Path() const { return file; }
+
+private:
+    std::filesystem::path file;
+    std::ofstream stream;
+    std::uintmax_t size = 0;
+};
+
+}  // namespace scrap
