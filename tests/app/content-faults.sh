@@ -36,4 +36,13 @@ finds locations/beach.json 's/region=Region_Beach type=Boss_10/region=Region_Chi
     'Loc_4_Beach: .*: the boss Boss_10 defends Region_China, but the location.s region is Region_Beach' \
     'Loc_4_Beach: Region_Beach counts 4 defenders .*, but the map shows 5 zones'
 
+# Zones that differ from the pads that they draw.
+finds prefabs/cargo/cart.json 's/"size": \[1.5, 3, 1.5\], "color": "teal"/"size": [2, 3, 1.8], "color": "teal"/' \
+    'Loc_5_ChinaTown: .*/Cart/Zone: it counts up to 0.3 m off its pad'
+finds prefabs/places/statue.json 's/"radius": 2.3/"radius": 1.3/' 'Loc_Base: .*/Statue/Zone: standing on [0-9]+% of its pad does not count'
+
+# A spawn point in a zone.
+finds locations/base.json 's/"spawn": \[0.4, -4.8\]/"spawn": [0, -4]/' \
+    'Loc_Base: Loc_Base_1/Spawn: the spawn point lies in the zone .*/Statue/Zone'
+
 exit $status

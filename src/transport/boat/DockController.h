@@ -18,6 +18,8 @@ public:
 
     /// Switches the objects of both zones.
     void InteractableAreasControll(bool value);
+    /// Where the player steps ashore.
+    const Object& DismountPosition() const { return *dismountPosition; }
 
 private:
     void Start() override;

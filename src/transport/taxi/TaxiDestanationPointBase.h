@@ -29,6 +29,8 @@ public:
     bool IsOnOpenTile() const { return isOnOpenTile; }
     bool LeadsTo(LocationKey key) const { return isLoadNewLocation && loadLocationKey == key; }
     InteractableAreaHelper& Seat() const { return *interactableArea; }
+    /// Where the player steps out.
+    const Object& PlayerSpawnPoint() const { return *playerSpawnPoint; }
 
     /// An arrival here has ended.
     Event<TaxiType, int> OnMovedToPoint;

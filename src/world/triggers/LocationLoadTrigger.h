@@ -56,6 +56,8 @@ public:
     static void Describe(Fields<EnterBaseTrigger>& fields);
 
     RoutineHandle WaitAndLoad() override;
+    /// Where the player comes out again.
+    const Object& SpawnPoint() const { return *spawnPoint; }
 
 private:
     Ref<Object> spawnPoint;

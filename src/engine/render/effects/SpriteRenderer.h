@@ -19,6 +19,7 @@ public:
     Color GetColor() const { return color; }
     void SetColor(Color value) { color = value; }
     float Alpha() const { return color.a; }
+    SpriteFacing Facing() const { return facing; }
     void SetAlpha(float value) { color.a = value; }
 
     Tween TweenColor(Color end, float duration);
