@@ -38,7 +38,7 @@ finds locations/beach.json 's/region=Region_Beach type=Boss_10/region=Region_Chi
 
 # Zones that differ from the pads that they draw.
 finds prefabs/cargo/cart.json 's/"size": \[1.5, 3, 1.5\], "color": "teal"/"size": [2, 3, 1.8], "color": "teal"/' \
-    'Loc_5_ChinaTown: .*/Cart/Zone: it counts up to 0.3 m off its pad'
+    'Loc_5_ChinaTown: .*/Cart/Zone: it counts the player 0.[67][0-9] m off its pad'
 finds prefabs/places/statue.json 's/"radius": 2.3/"radius": 1.3/' 'Loc_Base: .*/Statue/Zone: standing on [0-9]+% of its pad does not count'
 
 # A spawn point in a zone.

@@ -1,3 +1,7 @@
+#include <functional>
+
+#include "economy/trash/TrashCanTags.h"
+#include "economy/zones/DamagableMarkers.h"
 #include "economy/zones/InteractableAreaHelper.h"
 #include "engine/core/Errors.h"
 #include "engine/physics/CapsuleMover.h"
@@ -105,15 +109,19 @@ float SignedDistance(const std::vector<Patch>& pad, Vector3 point) {
     return distance;
 }
 
-/// Where the player standing at `foot` touches the zone, as its trigger sees him.
+/// The player tried at other places: what hears him there, by his body and by his own item area.
 class Visitor {
 public:
     explicit Visitor(const PlayerController& player)
-        : body(player.GetObject().RequireComponent<CapsuleMover>().WorldShape()), foot(player.Position()) {}
+        : body(player.GetObject().RequireComponent<CapsuleMover>().WorldShape()), foot(player.Position()) {
+        for (const auto& collider : player.GetObject().Find("ItemArea")->GetComponentsInChildren<Collider>()) {
+            itemArea.push_back(collider->WorldShape());
+        }
+    }
 
-    bool Touches(const InteractableAreaHelper& zone, Vector3 at, float margin = 0) const {
-        Shape shape = body;
-        shape.center += at - foot;
+    /// Whether a zone's trigger hears him standing there, with room to spare.
+    bool Enters(const InteractableAreaHelper& zone, Vector3 at, float margin = 0) const {
+        Shape shape = Moved(body, at);
         shape.radius += margin;
         const auto colliders = zone.GetObject().GetComponentsInChildren<Collider>(Search::ActiveOnly);
         return std::ranges::any_of(colliders, [&](const Ref<Collider>& collider) {
@@ -121,22 +129,39 @@ public:
         });
     }
 
+    /// Whether his item area notices a thing standing there.
+    bool Reaches(const Object& thing, Vector3 at) const {
+        const auto colliders = thing.GetComponentsInChildren<Collider>(Search::ActiveOnly);
+        return std::ranges::any_of(colliders, [&](const Ref<Collider>& collider) {
+            if (!collider->GetComponent<ItemInteractableObjectMarker>()) return false;
+            return std::ranges::any_of(
+                itemArea, [&](const Shape& shape) { return Overlap(Moved(shape, at), collider->WorldShape()); });
+        });
+    }
+
     float Girth() const { return body.radius; }
 
 private:
+    Shape Moved(Shape shape, Vector3 at) const {
+        shape.center += at - foot;
+        return shape;
+    }
+
     Shape body;
+    std::vector<Shape> itemArea;
     Vector3 foot;
 };
 
-void CheckPad(const std::string& where, const InteractableAreaHelper& zone, const std::vector<Patch>& pad,
-              const Visitor& visitor) {
+/// Standing anywhere on the pad counts, and nowhere well off it.
+void CheckPad(const std::string& where, const Object& owner, const std::vector<Patch>& pad, float girth,
+              const std::function<bool(Vector3)>& counts) {
     Bounds area;
     for (const Patch& patch : pad) {
         const float extent = glm::length(patch.half);
         area.Add(patch.center - Vector3(extent, 0, extent));
         area.Add(patch.center + Vector3(extent, 0, extent));
     }
-    const float ground = zone.GetObject().Position().y;
+    const float ground = owner.Position().y;
     int onIt = 0;
     int missed = 0;
     float farthest = -infinity;
@@ -144,21 +169,20 @@ void CheckPad(const std::string& where, const InteractableAreaHelper& zone, cons
         for (float z = area.min.z - reach; z <= area.max.z + reach; z += step) {
             const Vector3 point(x, ground, z);
             const float distance = SignedDistance(pad, point);
-            const bool touches = visitor.Touches(zone, point);
+            const bool isCounted = counts(point);
             if (distance <= -onPad) {
                 ++onIt;
-                if (!touches) ++missed;
+                if (!isCounted) ++missed;
             }
-            if (touches) farthest = std::max(farthest, distance);
+            if (isCounted) farthest = std::max(farthest, distance);
         }
     }
     if (missed > 0) {
-        Errors::Report(fmt::format("{}: {}: standing on {}% of its pad does not count", where, zone.GetObject().Path(),
+        Errors::Report(fmt::format("{}: {}: standing on {}% of its pad does not count", where, owner.Path(),
                                    (missed * 100 + onIt - 1) / onIt));
     }
-    if (farthest > visitor.Girth() + offPad) {
-        Errors::Report(fmt::format("{}: {}: it counts up to {:.1f} m off its pad", where, zone.GetObject().Path(),
-                                   farthest - visitor.Girth()));
+    if (farthest > girth + offPad) {
+        Errors::Report(fmt::format("{}: {}: it counts the player {:.2f} m off its pad", where, owner.Path(), farthest));
     }
 }
 
@@ -185,7 +209,7 @@ void CheckSetDownPlaces(const std::string& where, const std::vector<Ref<Interact
                         const Scene& scene, const Visitor& visitor) {
     for (const auto& [what, place] : SetDownPlaces(scene)) {
         for (const auto& zone : zones) {
-            if (!visitor.Touches(*zone, place->Position(), clearance)) continue;
+            if (!visitor.Enters(*zone, place->Position(), clearance)) continue;
             Errors::Report(
                 fmt::format("{}: {}: {} lies in the zone {}", where, place->Path(), what, zone->GetObject().Path()));
         }
@@ -202,8 +226,18 @@ void CheckZones(Driver&, const LocationController& location, Json&) {
         if (!object.IsActive() || object.WorldScale().x < 0.01f) continue;
         const std::vector<Patch> pad = PadOf(*zone);
         if (pad.empty()) continue;
-        CheckPad(where, *zone, pad, visitor);
+        CheckPad(where, object, pad, visitor.Girth(), [&](Vector3 at) { return visitor.Enters(*zone, at); });
         stations.push_back(zone);
+    }
+    // A can has no zone: the player's own item area notices it.
+    for (const auto& block : scene.FindComponents<TrashCanInteractableBlockMarker>(Search::ActiveOnly)) {
+        const Object* can = block->GetObject().Parent();
+        while (can && !can->GetComponent<ItemInteractableObjectMarker>()) can = can->Parent();
+        if (!can || !block->GetObject().IsActive() || can->GetComponent<WaterItemInteractableObjectMarker>()) continue;
+        std::vector<Patch> pad;
+        AddPatches(block->GetObject(), pad);
+        if (pad.empty()) continue;
+        CheckPad(where, *can, pad, visitor.Girth(), [&](Vector3 at) { return visitor.Reaches(*can, at); });
     }
     CheckSetDownPlaces(where, stations, scene, visitor);
 }
