@@ -1,3 +1,6 @@
+#include "economy/drops/DeathAnimateDrop.h"
+#include "economy/drops/DropItemPrefab.h"
+#include "engine/nav/Navigation.h"
 #include "engine/render/effects/LineRenderer.h"
 #include "regions/bosses/RegionBossBullet.h"
 #include "regions/bosses/RegionBossControllerBase.h"
@@ -158,6 +161,44 @@ TEST_F(BossTest, PathLeadsToTheLastDefenderUntilThePlayerIsNear) {
 
     RunScript("teleport Loc_1_6/Spawn \n wait 0.2 \n teleport Loc_1_1/Spawn \n wait 0.2");
     EXPECT_EQ(line.PositionCount(), 0);
+}
+
+/// Where a boss's loot comes down in the shipped locations.
+class BossLootTest : public PlayerTest {
+protected:
+    BossLootTest() { Start(); }
+
+    /// On the ground that the player walks, and clear of the body and of the clothes that fall beside it.
+    static void ExpectWithinReach(Vector3 point, Vector3 body, const std::string& boss) {
+        SCOPED_TRACE(boss);
+        EXPECT_GT(Distance(Flattened(point), Flattened(body)), 1.5f);
+        const std::vector<Vector3> way = Navigation::PathCorners(body, point);
+        ASSERT_FALSE(way.empty());
+        EXPECT_LT(Distance(way.back(), point), 0.3f);
+    }
+};
+
+TEST_F(BossLootTest, LandsOnWalkableGroundAwayFromTheBody) {
+    RunScript("load Loc_3_Suburbs \n open all");
+    auto& boss = Find<RegionBossControllerBase>("Boss0");
+    const Vector3 body = boss.Position();
+    boss.GetComponent<Damagable>()->Damage(Player().GetObject(), 1000);
+    ASSERT_TRUE(PlayUntil([] { return Scenes::FindComponent<DropItemPrefab>() != nullptr; }, 3));
+    const Ref<DropItemPrefab> loot = Scenes::FindComponent<DropItemPrefab>();
+    Play(1.2f);
+    ASSERT_TRUE(loot);
+    ExpectWithinReach(loot->Position(), body, "Boss0");
+
+    for (const char* location : {"Loc_3_Suburbs", "Loc_4_Beach", "Loc_5_ChinaTown"}) {
+        RunScript(std::string("load ") + location + "\n open all");
+        const auto drops = Scenes::FindComponents<DeathAnimateDrop>();
+        ASSERT_FALSE(drops.empty()) << location;
+        for (const auto& drop : drops) {
+            for (int throwNumber = 0; throwNumber < 20; ++throwNumber) {
+                ExpectWithinReach(drop->GetRandomPoint(), drop->Position(), drop->GetObject().Path());
+            }
+        }
+    }
 }
 
 }  // namespace
