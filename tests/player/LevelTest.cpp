@@ -67,7 +67,7 @@ TEST_F(Levels, SeveralAtOnceGiveOneChoiceFromAFaultyRemoteList) {
     EXPECT_TRUE(Player().HasControl());
     RunScript(R"(expect calls "Player level up" .size 1)");
     Restart();
-    EXPECT_FLOAT_EQ(Player().modifiers->data.speed.Value(), 1.05f);
+    EXPECT_FLOAT_EQ(Player().modifiers->data.speed.Value(), 1.1f);
     EXPECT_EQ(Level().PlayerLevel(), 2);
 }
 
@@ -93,7 +93,7 @@ TEST_F(Levels, AChoiceSoonAfterTheLastStaysOpen) {
     offer();
     Play(1);
     Tap("LevelUp/Choice1");
-    EXPECT_FLOAT_EQ(Player().modifiers->data.collectSpeed.Value(), 1.5f);
+    EXPECT_FLOAT_EQ(Player().modifiers->data.extraDrop.Value(), 0.08f);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@ public:
     Modifier(float startValue, float maximum) : value(startValue), maxValue(maximum) {}
 
     float Value() const { return value; }
+    float MaxValue() const { return maxValue; }
     /// Only a damaged record makes this false.
     bool IsInRange() const { return value >= 0 && value <= maxValue; }
     /// Any request but the stored value raises the event, even one that the maximum cuts back to it.

@@ -50,7 +50,7 @@ Modifier& Modifiers::GetModifierByKey(ModifierKey key) {
 
 void Modifiers::UpgradeModifier(ModifierKey key, float addValue) {
     Modifier& modifier = GetModifierByKey(key);
-    modifier.SetValue(modifier.Value() + (key == ModifierKey::Speed ? addValue / 2 : addValue));
+    modifier.SetValue(modifier.Value() + addValue);
     Save();
 }
 

@@ -55,11 +55,13 @@ std::string ModifiersUpgradesData::GetJson() {
 }
 
 void ModifiersUpgradesData::ApplyAuthoringDefaults() {
-    const Table<ModifierKey, float> usualValues{{ModifierKey::Speed, 0.01f},
-                                                {ModifierKey::MaxHp, 3.0f},
-                                                {ModifierKey::AttackSpeed, 0.03f},
-                                                {ModifierKey::AttackDamage, 0.03f},
-                                                {ModifierKey::ExtraDrop, 0.02f}};
+    // Each about as worth taking as a quarter more search speed, and small enough that a player who always
+    // takes the same kind never reaches its maximum before the last level.
+    const Table<ModifierKey, float> usualValues{{ModifierKey::Speed, 0.04f},
+                                                {ModifierKey::MaxHp, 8.0f},
+                                                {ModifierKey::AttackSpeed, 0.05f},
+                                                {ModifierKey::AttackDamage, 0.04f},
+                                                {ModifierKey::ExtraDrop, 0.04f}};
     int level = 0;
     for (ModifierUpgradeData& entry : upgrades) {
         entry.playerLevel = ++level;

@@ -1,5 +1,11 @@
+#include <map>
+#include <set>
+
 #include "economy/modifiers/Modifiers.h"
 #include "engine/store/Store.h"
+#include "player/character/PlayerController.h"
+#include "player/character/PlayerMoveController.h"
+#include "player/level/PlayerLevelData.h"
 #include "support/GameTest.h"
 
 namespace scrap {
@@ -31,6 +37,51 @@ TEST_F(PlayerModifiers, TheShippedChoicesHaveTheUsualValues) {
     EXPECT_THAT(shipped, testing::StartsWith(R"({"Info":"1 = None;\n10 = Speed;)"));
     upgrades.ApplyAuthoringDefaults();
     EXPECT_EQ(upgrades.GetJson(), shipped);
+}
+
+TEST_F(PlayerModifiers, EveryLevelOffersThreeChoicesThatStillCountWhenAlwaysTaken) {
+    Start();
+    Modifiers& modifiers = Find<Modifiers>();
+    auto& levels = Assets::Load<PlayerLevelData>("player/levels");
+    levels.AddXP(1e9f);
+    const int lastLevel = levels.CalculateLevel();
+    ASSERT_GT(lastLevel, 30);
+
+    // What the statue grants comes on top of whatever the player chooses.
+    std::map<ModifierKey, float> offered;
+    RunScript("load Loc_Base");
+    const Json statueLevels = Get("Statue", "Statue.levelsData");
+    for (const Json& level : statueLevels.AsArray()) {
+        const Json& upgrade = level.At("modifierUpgrade");
+        const Json& key = upgrade.At("key");
+        offered[key.IsString() ? *ParseEnum<ModifierKey>(key.AsString()) : static_cast<ModifierKey>(key.AsInt())] +=
+            upgrade.At("addValue").AsFloat();
+    }
+    for (int level = 1; level <= lastLevel; ++level) {
+        SCOPED_TRACE(level);
+        const ModifierUpgradeData* choices = modifiers.upgrades->GetUpgradesDataForLevel(level);
+        ASSERT_TRUE(choices);
+        ASSERT_EQ(choices->playerLevel, level);
+        std::set<ModifierKey> keys;
+        for (const ModifierUpgrade& choice : choices->modifiers) {
+            keys.insert(choice.key);
+            offered[choice.key] += choice.addValue;
+            EXPECT_NE(choice.key, ModifierKey::Armor) << "nothing reads it";
+            EXPECT_GT(choice.addValue, 0);
+        }
+        EXPECT_EQ(keys.size(), 3u);
+    }
+    for (const auto& [key, total] : offered) {
+        const Modifier& modifier = modifiers.GetModifierByKey(key);
+        EXPECT_LE(modifier.Value() + total, modifier.MaxValue() + 1e-4f) << NameOf(key);
+    }
+}
+
+TEST_F(PlayerModifiers, ASpeedChoiceAddsWhatItsButtonShows) {
+    Start();
+    Find<Modifiers>().UpgradeModifier(ModifierKey::Speed, 0.04f);
+    EXPECT_FLOAT_EQ(Find<Modifiers>().data.speed.Value(), 1.04f);
+    EXPECT_FLOAT_EQ(Find<PlayerController>().playerMoveController->MoveSpeed, 6 * 1.04f);
 }
 
 TEST_F(PlayerModifiers, ARemoteLevelListedTwiceOffersItsFirstChoices) {
