@@ -4,6 +4,7 @@
 #include "world/buildup/DropInPart.h"
 #include "world/buildup/LocationBuilder.h"
 #include "world/buildup/RevealSteps.h"
+#include "world/loading/SceneController.h"
 
 namespace scrap {
 namespace {
@@ -134,6 +135,30 @@ TEST_F(BuildUp, ATileRisesWaveByWaveAndIsCombinedAfterwards) {
     EXPECT_FALSE(Scenes::FindObject("Loc_1_3/Scenery/Combined"));
     ASSERT_TRUE(PlayUntil([] { return Scenes::FindObject("Loc_1_3/Scenery/Combined"); }, 10));
     EXPECT_FALSE(Find<MeshRenderer>("Loc_1_3/Ground").IsEnabled());
+}
+
+TEST_F(BuildUp, OpeningATileThatStandsChangesNothing) {
+    const std::function<int(const Object&)> countBelow = [&](const Object& object) {
+        int count = 1;
+        for (const Object* child : object.Children()) count += countBelow(*child);
+        return count;
+    };
+    const auto tileCalls = [] {
+        std::vector<std::string> calls = ServiceCalls();
+        std::erase_if(calls, [](const std::string& call) {
+            return call.find("tile") == std::string::npos && call.find("nterstitial") == std::string::npos;
+        });
+        return calls;
+    };
+    Play(0.5f);
+    const Object& tile = FindObject("Loc_1_1");
+    const int objects = countBelow(tile);
+    const auto calls = tileCalls();
+
+    Singleton::GetSingleton<SceneController>().OpenTile(TileKey::Loc_1_1);
+    Play(5);
+    EXPECT_EQ(countBelow(tile), objects);
+    EXPECT_EQ(tileCalls(), calls);
 }
 
 }  // namespace

@@ -66,20 +66,19 @@ TEST_F(LocationLoading, BadRecordsStillGiveTheSlum) {
     EXPECT_THAT(warnings, testing::Contains(testing::HasSubstr("SceneController")));
 }
 
-TEST_F(LocationLoading, OnlyOpenTileReportsAnOpenTileAgain) {
+TEST_F(LocationLoading, AnOpenTileIsReportedOnlyOnce) {
     Start();
     int opened = 0;
     Loader().OnTileOpened.Subscribe(&Loader(), [&] { ++opened; });
     Loader().CheckAndOpenTile(TileKey::Loc_1_2);
     Loader().CheckAndOpenTile(TileKey::Loc_1_2);
-    EXPECT_EQ(opened, 1);
     Loader().OpenTile(TileKey::Loc_1_2);
-    EXPECT_EQ(opened, 2);
-    EXPECT_EQ(Store::GetInt("Open tile number"), 3);
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(Store::GetInt("Open tile number"), 2);
 
     Restart();
     EXPECT_THAT(Loader().OpenedTiles(), ElementsAre(TileKey::Loc_1_1, TileKey::Loc_1_2));
-    EXPECT_EQ(Store::GetInt("Open tile number"), 3);
+    EXPECT_EQ(Store::GetInt("Open tile number"), 2);
 }
 
 TEST_F(LocationLoading, TheSpawnPointIsTheNearestOpenOneWithoutAnEnemy) {

@@ -147,6 +147,8 @@ Routine SceneController::Reload() {
 }
 
 void SceneController::OpenTile(TileKey key) {
+    // Records that disagree may ask for a tile that stands already: it would be built a second time.
+    if (curLocationController->IsOpenTile(key)) return;
     RevealTile(key);
     ADSController::OfferInterstitial(OzrikApp::AD_INTERSTITIAL_TILE_OPEN);
 }

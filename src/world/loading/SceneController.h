@@ -39,9 +39,9 @@ public:
 
     bool HasScene(LocationKey key) const;
 
-    /// Plays the tile's build-up, reports it and offers an advertisement, even if it is open already.
+    /// Plays the tile's build-up, reports it and offers an advertisement; a tile that is open stays as it is.
     void OpenTile(TileKey key);
-    /// The same without the advertisement, and only for a closed tile.
+    /// The same without the advertisement.
     void CheckAndOpenTile(TileKey key);
     void OnTileOpenedImmediatly(TileKey key) { OnTileOpenedImmediatlyEvent(key); }
     void AddLoadedTiles(const std::vector<TileKey>& tiles);

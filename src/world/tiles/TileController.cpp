@@ -55,6 +55,7 @@ void TileController::TryToOpenTile() {
 }
 
 void TileController::Open() {
+    if (isOpenedLocation()) return;
     locationBuilder->LocationColliderControll(true);
     locationBuilder->Open();
     Haptics::Pulse(HapticType::Success);

@@ -24,7 +24,7 @@ public:
     /// Shows it at once if it is saved as open or open from the start, and hides it otherwise.
     void TryToOpenTile();
 
-    /// With its build-up.
+    /// With its build-up; nothing when it is open.
     void Open();
     void OpenImmediatly();
     void HideImmediatly();
