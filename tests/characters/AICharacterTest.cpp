@@ -43,6 +43,21 @@ TEST_F(AICharacterTest, ComesBackAfterThirtySecondsAndOnlyUnseen) {
     EXPECT_TRUE(thug.IsDeath());
 }
 
+TEST_F(AICharacterTest, AnEnemySwitchedOffIsLeftAndTheChoiceMadeAgain) {
+    auto& thug = Find<AICharacterController>("Thug");
+    auto& rival = SpawnTarget("CharacterInteractableObjectMarker",
+                              thug.Position() + Vector3(1, 0, 0) - Player().Position(), 1000);
+    rival.bandType = BandType::Player;
+    ASSERT_TRUE(PlayUntil([&] { return StateOf(thug) == StatesEnum::AttackMeelee; }, 5));
+
+    rival.GetObject().SetActive(false);
+    Play(1);
+    EXPECT_NE(StateOf(thug), StatesEnum::AttackMeelee);
+    const float hp = rival.damagable->CurHPCount;
+    Play(2);
+    EXPECT_EQ(rival.damagable->CurHPCount, hp);
+}
+
 TEST_F(AICharacterTest, OneRevivedAtOnceKeepsItsCollider) {
     auto& thug = Find<AICharacterController>("Thug");
     thug.damagable->Damage(99);

@@ -63,6 +63,24 @@ TEST_F(AttackStates, AKillMovesOnToTheNextEnemyAndTheLastOneEndsTheFight) {
     EXPECT_FALSE(Weapons().CurWeaponModel);
 }
 
+TEST_F(AttackStates, AnEnemySwitchedOffIsLeftForTheNextOneAndThenForNothing) {
+    auto& first = SpawnEnemy({1, 0, 0});
+    auto& second = SpawnEnemy({-1.5f, 0, 0});
+    PlayUntilHit(first);
+    first.GetObject().SetActive(false);
+    const float firstDealt = DamageTo(first);
+    PlayUntilHit(second);
+    EXPECT_GT(DamageTo(second), 0);
+
+    second.GetObject().SetActive(false);
+    Play(0.5f);
+    EXPECT_EQ(State(), StatesEnum::Idle);
+    const float dealt = DamageTo(second);
+    second.GetObject().SetActive(true);
+    EXPECT_TRUE(PlayUntil([&] { return DamageTo(second) > dealt; }, 3));
+    EXPECT_EQ(DamageTo(first), firstDealt);
+}
+
 TEST_F(AttackStates, NoShotIsFreeEvenWithoutControl) {
     Weapons().ChangeRangeWeaponStats(Assets::Load<RangeWeaponStats>("weapons/FireworkGun"));
     Inventory().AddResource(ResourceType::Arrow, 2);

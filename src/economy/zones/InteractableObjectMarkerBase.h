@@ -11,7 +11,8 @@ public:
 
     bool IsWork() const { return isWork; }
     void SetIsWork(bool value) { isWork = value; }
-    virtual bool IsCanInteractable() const { return isWork && isInteractable_Setted; }
+    /// Also false while its object is switched off, which tells no zone that it has gone.
+    virtual bool IsCanInteractable() const { return isWork && isInteractable_Setted && GetObject().IsActive(); }
     virtual void SetInteractabe(bool value) { isInteractable_Setted = value; }
 
     /// The points by which a zone tests whether the object is inside; its own position joins them at the start.
