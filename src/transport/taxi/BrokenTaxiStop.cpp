@@ -27,7 +27,12 @@ void OneBroken_TaxiDestanationPoint::Describe(Fields<OneBroken_TaxiDestanationPo
 
 void OneBroken_TaxiDestanationPoint::Init() {
     PayingTaxiStop::Init();
-    if (saveData.isBroken && !saveData.isRepaired) DoBrokenTaxi(true);
+    if (saveData.isBroken && !saveData.isRepaired) {
+        DoBrokenTaxi(true);
+    } else if (!saveData.isRepaired) {
+        // Its seat takes the repair already before any breakdown, so the cost must show from the start.
+        SetupResourcesUI();
+    }
 }
 
 void OneBroken_TaxiDestanationPoint::Load() {
