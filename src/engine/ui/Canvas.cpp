@@ -79,6 +79,20 @@ void Canvas::DrawOnScreen(DrawList& list) const {
     CanvasWalk(*this, ScreenMatrix(), CanvasWalk::Purpose::Drawing).Paint(painter);
 }
 
+std::vector<DrawnPiece> Canvas::DrawnPieces(const Camera* camera) const {
+    if (IsOnScreen()) {
+        return CanvasWalk(*this, ScreenMatrix(), CanvasWalk::Purpose::Drawing).Pieces([](Vector3 point) {
+            return Vector2(point);
+        });
+    }
+    if (!camera) return {};
+    const std::optional<InView> view = ViewIn(*camera, true);
+    if (!view || camera->WorldToScreenPoint(Vector3(view->matrix[3])).z <= 0) return {};
+    return CanvasWalk(*this, view->matrix, CanvasWalk::Purpose::Drawing, wayAlpha).Pieces([camera](Vector3 point) {
+        return Vector2(camera->WorldToScreenPoint(point));
+    });
+}
+
 std::optional<Canvas::InView> Canvas::ViewIn(const Camera& camera, bool moved) const {
     const Object& object = GetObject();
     Vector3 center = Position();

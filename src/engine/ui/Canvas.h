@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/ui/DrawnPiece.h"
 #include "engine/ui/Widget.h"
 
 namespace scrap {
@@ -38,6 +39,9 @@ public:
     Vector2 ToScreen(Vector3 position) const;
     /// From the units of a screen canvas to pixels.
     static Matrix ScreenMatrix();
+
+    /// What it draws, in pixels of the screen, as `camera` shows the world (none leaves out a world canvas); for checks of the layout.
+    std::vector<DrawnPiece> DrawnPieces(const Camera* camera) const;
 
     void DrawOnScreen(DrawList& list) const;
     void DrawInWorld(DrawContext& context) const;

@@ -10,6 +10,8 @@ class ParticleSystem;
 class CanvasParticles : public Graphic {
 public:
     void Paint(Painter& painter, const Area& area) override;
+    /// What each live particle covers, in the space of `area`, as `Paint` would draw it there.
+    std::vector<Area> QuadAreas(const Area& area);
 
 private:
     void Validate() override;

@@ -2,9 +2,12 @@
 
 #include "engine/core/Errors.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasParticles.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Painter.h"
+#include "engine/ui/Text.h"
 
 namespace scrap {
 namespace {
@@ -90,6 +93,42 @@ Area CanvasWalk::DrawnArea(const std::function<Vector2(Vector3)>& project) const
         }
     }
     return drawn;
+}
+
+std::vector<DrawnPiece> CanvasWalk::Pieces(const std::function<Vector2(Vector3)>& project) const {
+    std::vector<DrawnPiece> pieces;
+    const auto through = [&](const Matrix& matrix, const Area& area) {
+        Area drawn{Vector2(infinity), Vector2(-infinity)};
+        for (const Vector2& corner :
+             {area.min, area.max, Vector2(area.min.x, area.max.y), Vector2(area.max.x, area.min.y)}) {
+            const Vector2 point = project(matrix * Vector4(corner, 0, 1));
+            drawn.min = glm::min(drawn.min, point);
+            drawn.max = glm::max(drawn.max, point);
+        }
+        return drawn;
+    };
+    for (const Placement& placement : placements) {
+        if (placement.groups.alpha <= 0) continue;
+        const Area own = placement.rect->LocalArea();
+        for (const Ref<Graphic>& held : placement.rect->graphics) {
+            Graphic* graphic = held.Get();
+            if (!graphic || !graphic->IsEnabled() || graphic->Alpha() <= 0) continue;
+            const float alpha = graphic->Alpha() * placement.groups.alpha;
+            if (auto* text = dynamic_cast<Text*>(graphic)) {
+                if (const std::optional<Area> ink = text->InkArea(own)) {
+                    pieces.push_back({DrawnPiece::Kind::Text, graphic, through(placement.matrix, *ink), alpha});
+                }
+            } else if (auto* image = dynamic_cast<Image*>(graphic)) {
+                const DrawnPiece::Kind kind = image->GetSprite() ? DrawnPiece::Kind::Icon : DrawnPiece::Kind::Panel;
+                pieces.push_back({kind, graphic, through(placement.matrix, own), alpha});
+            } else if (auto* particles = dynamic_cast<CanvasParticles*>(graphic)) {
+                for (const Area& quad : particles->QuadAreas(own)) {
+                    pieces.push_back({DrawnPiece::Kind::Particle, graphic, through(placement.matrix, quad), alpha});
+                }
+            }
+        }
+    }
+    return pieces;
 }
 
 bool CanvasWalk::Catches(const Placement& placement, Vector2 pixels) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/DrawnPiece.h"
 
 namespace scrap {
 
@@ -36,6 +37,9 @@ public:
     Object* ObjectAt(Vector2 pixels) const;
     /// What its graphics cover, through `project` from the root matrix's space; empty (min above max) if nothing.
     Area DrawnArea(const std::function<Vector2(Vector3)>& project) const;
+
+    /// What it draws, in drawing order, through `project` from the root matrix's space.
+    std::vector<DrawnPiece> Pieces(const std::function<Vector2(Vector3)>& project) const;
 
 private:
     void Visit(Placement placement);

@@ -101,6 +101,31 @@ void Text::Paint(Painter& painter, const Area& area) {
     PaintCharacters(painter, topLeft, false, {0, 0});
 }
 
+std::optional<Area> Text::InkArea(const Area& area) {
+    Block().FitInto(area.Size());
+    const float shrink = Block().Shrink();
+    const Vector2 extent = Block().Extent() * shrink;
+    const Vector2 origin = area.At(FractionOf(align)) + extent * (Vector2(0, 1) - FractionOf(align));
+    const int shown = RoundToInt(revealed * float(CharacterCount()));
+    std::optional<Area> ink;
+    for (int i = 0; i < shown; ++i) {
+        const TextBlock::Character& character = Block().Characters()[i];
+        const CharacterPose pose = PoseOf(i);
+        if (character.code <= ' ' || pose.alpha <= 0) continue;
+        const Vector2 middle(character.advance / 2, character.size * Font::capHeight / 2);
+        const Vector2 center = origin + (character.pen + middle) * shrink + pose.offset;
+        const float scale = shrink * pose.scale;
+        Area place = Area::Around(center, Vector2(character.advance * scale * iconFill));
+        if (!character.icon) {
+            const Glyph& glyph = Font::Get().GlyphOf(character.code);
+            place = {center + (glyph.area.min * character.size - middle) * scale,
+                     center + (glyph.area.max * character.size - middle) * scale};
+        }
+        ink = ink ? Area{glm::min(ink->min, place.min), glm::max(ink->max, place.max)} : place;
+    }
+    return ink;
+}
+
 void Text::PaintCharacters(Painter& painter, Vector2 origin, bool isOutline, Vector2 shift) {
     const float shrink = Block().Shrink();
     const int shown = RoundToInt(revealed * float(CharacterCount()));

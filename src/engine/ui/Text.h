@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/render/Sprite.h"
@@ -31,6 +32,8 @@ public:
     Vector2 CharacterOffset(int index) const { return PoseOf(index).offset; }
 
     void Paint(Painter& painter, const Area& area) override;
+    /// What its shown letters and icons cover when painted into `area`, in the same space; none when nothing shows.
+    std::optional<Area> InkArea(const Area& area);
     Vector2 PreferredSize(float width) override;
 
 private:
