@@ -41,7 +41,7 @@ REGISTER_TYPE(Canvas);
 
 void Canvas::Describe(Fields<Canvas>& fields) {
     FIELDS(space, order, unit, faceCamera, depthTest, keepInView, giveWay, queue);
-    INSPECT(wayAlpha, wayLift);
+    INSPECT(wayAlpha, wayLift, viewAlpha);
 }
 
 const std::vector<Canvas*>& Canvas::All(CanvasSpace space) { return RunLocal<Canvases>().In(space); }
@@ -88,12 +88,12 @@ std::vector<DrawnPiece> Canvas::DrawnPieces(const Camera* camera) const {
     if (!camera) return {};
     const std::optional<InView> view = ViewIn(*camera, true);
     if (!view || camera->WorldToScreenPoint(Vector3(view->matrix[3])).z <= 0) return {};
-    return CanvasWalk(*this, view->matrix, CanvasWalk::Purpose::Drawing, wayAlpha).Pieces([camera](Vector3 point) {
+    return CanvasWalk(*this, view->matrix, CanvasWalk::Purpose::Drawing, DrawnAlpha()).Pieces([camera](Vector3 point) {
         return Vector2(camera->WorldToScreenPoint(point));
     });
 }
 
-std::optional<Canvas::InView> Canvas::ViewIn(const Camera& camera, bool moved) const {
+std::optional<Canvas::InView> Canvas::ViewIn(const Camera& camera, bool moved, bool* beyond) const {
     const Object& object = GetObject();
     Vector3 center = Position();
     const Vector3 scale = object.WorldScale() * unit;
@@ -109,13 +109,14 @@ std::optional<Canvas::InView> Canvas::ViewIn(const Camera& camera, bool moved) c
 
     if (moved) {
         center += camera.GetObject().Up() * (wayLift * metresPerUnit / pixelsPerUnit);
-        center = DrawnCenter(camera, center, pixelsPerUnit, metresPerUnit);
+        center = DrawnCenter(camera, center, pixelsPerUnit, metresPerUnit, beyond);
     }
     const Quaternion rotation = faceCamera ? camera.GetObject().Rotation() : object.Rotation();
     return InView{Compose(center, rotation, scale), pixelsPerUnit};
 }
 
-Vector3 Canvas::DrawnCenter(const Camera& camera, Vector3 center, float pixelsPerUnit, float metresPerUnit) const {
+Vector3 Canvas::DrawnCenter(const Camera& camera, Vector3 center, float pixelsPerUnit, float metresPerUnit,
+                            bool* beyond) const {
     if (!keepInView || !faceCamera) return center;
     // What its widgets cover, which may reach well beyond its own rectangle (a bubble on a small anchor).
     const Vector3 scale = GetObject().WorldScale() * unit;
@@ -131,11 +132,9 @@ Vector3 Canvas::DrawnCenter(const Camera& camera, Vector3 center, float pixelsPe
         const float low = area.min[axis] - margin;
         const float high = area.max[axis] + margin;
         const float most = high - low;
-        if (low < 0) {
-            shift[axis] = std::min(-low, most);
-        } else if (high > screen[axis]) {
-            shift[axis] = -std::min(high - screen[axis], most);
-        }
+        const float needed = low < 0 ? -low : std::min(0.0f, screen[axis] - high);
+        if (beyond && std::abs(needed) > most) *beyond = true;
+        shift[axis] = std::clamp(needed, -most, most);
     }
     const Object& view = camera.GetObject();
     return center + (view.Right() * shift.x + view.Up() * shift.y) * (metresPerUnit / pixelsPerUnit);
@@ -146,11 +145,11 @@ void Canvas::DrawInWorld(DrawContext& context) const {
     if (!view) return;
     context.BeginGroup(Vector3(view->matrix[3]), queue, order);
     Painter painter(context.List(), 1 / view->pixelsPerUnit, depthTest);
-    CanvasWalk(*this, view->matrix, CanvasWalk::Purpose::Drawing, wayAlpha).Paint(painter);
+    CanvasWalk(*this, view->matrix, CanvasWalk::Purpose::Drawing, DrawnAlpha()).Paint(painter);
 }
 
-std::optional<Area> Canvas::AreaOnScreen(const Camera& camera) const {
-    const std::optional<InView> view = ViewIn(camera, false);
+std::optional<Area> Canvas::AreaOnScreen(const Camera& camera, bool moved) const {
+    const std::optional<InView> view = ViewIn(camera, moved);
     if (!view) return {};
     const Area area = CanvasWalk(*this, view->matrix, CanvasWalk::Purpose::Drawing).DrawnArea([&](Vector3 point) {
         return Vector2(camera.WorldToScreenPoint(point));
@@ -174,7 +173,13 @@ void Canvas::GiveWayAll() {
     constexpr float farthestMove = 2;
     const float delta = Time::RealDelta();
     const float gap = gapUnits * ScreenScale();
+    const float step = delta / fadeSeconds;
     for (Canvas* canvas : RunLocal<Canvases>().inWorld) {
+        if (canvas->keepInView) {
+            bool beyond = !camera;
+            if (camera && !canvas->ViewIn(*camera, true, &beyond)) beyond = true;
+            canvas->viewAlpha += std::clamp((beyond ? 0.0f : 1.0f) - canvas->viewAlpha, -step, step);
+        }
         if (canvas->giveWay == GiveWay::Never) continue;
         // Measured where it hangs, not where it was moved to, so that it stays moved while it would cover.
         const std::optional<Area> area = kept.empty() ? std::nullopt : canvas->AreaOnScreen(*camera);
@@ -185,6 +190,8 @@ void Canvas::GiveWayAll() {
         const bool rises = canvas->giveWay == GiveWay::Rise;
         for (const KeptInSight::Sight& sight : kept) {
             if (!area || !sight.area.Overlaps(*area)) continue;
+            // Of the labels of the world, those drawn over others give way to them.
+            if (sight.canvas && (sight.canvas == canvas || sight.canvas->queue >= canvas->queue)) continue;
             // A thing is cleared by rising over it and a widget of the interface by sinking below it, unless that
             // would take it far from its place.
             if (sight.isWidget) {
@@ -207,7 +214,6 @@ void Canvas::GiveWayAll() {
         if (lift > 0 && drop > 0) fade = true;
         const float shift = fade ? 0 : lift - drop;
         canvas->wayLift += (shift - canvas->wayLift) * std::min(1.0f, delta * moveRate);
-        const float step = delta / fadeSeconds;
         canvas->wayAlpha += std::clamp((fade ? faded : 1) - canvas->wayAlpha, -step, step);
     }
 }

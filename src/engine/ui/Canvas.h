@@ -40,7 +40,8 @@ public:
     /// From the units of a screen canvas to pixels.
     static Matrix ScreenMatrix();
 
-    /// What it draws, in pixels of the screen, as `camera` shows the world (none leaves out a world canvas); for checks of the layout.
+    /// What it draws, in pixels of the screen, as `camera` shows the world (none leaves out a world canvas); for
+    /// checks of the layout.
     std::vector<DrawnPiece> DrawnPieces(const Camera* camera) const;
 
     void DrawOnScreen(DrawList& list) const;
@@ -54,17 +55,23 @@ protected:
     void OnDisable() override;
 
 private:
+    friend class KeptInSight;
+
     /// Where, how large and how turned it is drawn, `moved` out of the way and into view or at its place, in `camera`'s
     /// view; empty when it is out of view.
     struct InView {
         Matrix matrix;
         float pixelsPerUnit;
     };
-    std::optional<InView> ViewIn(const Camera& camera, bool moved) const;
-    /// The pixels its widgets cover.
-    std::optional<Area> AreaOnScreen(const Camera& camera) const;
+    /// `beyond` tells whether it was slid in as far as it may go and still does not fit.
+    std::optional<InView> ViewIn(const Camera& camera, bool moved, bool* beyond = nullptr) const;
+    /// The pixels its widgets cover, where it hangs or where it is drawn.
+    std::optional<Area> AreaOnScreen(const Camera& camera, bool moved = false) const;
     /// At `center`, or slid back into view.
-    Vector3 DrawnCenter(const Camera& camera, Vector3 center, float pixelsPerUnit, float metresPerUnit) const;
+    Vector3 DrawnCenter(const Camera& camera, Vector3 center, float pixelsPerUnit, float metresPerUnit,
+                        bool* beyond) const;
+    /// The alpha that it is drawn with, after giving way and keeping in view.
+    float DrawnAlpha() const { return wayAlpha * viewAlpha; }
 
     CanvasSpace space = CanvasSpace::Screen;
     /// A higher one is drawn later and pressed first.
@@ -74,8 +81,10 @@ private:
     bool faceCamera = true;
     bool depthTest = false;
     /// In the world: what it draws, when its place puts that across the screen's edge, is slid back in by at most its
-    /// own size, so that it leaves the screen only along with its place.
+    /// own size, so that it leaves the screen only along with its place; where that is not enough it fades away
+    /// rather than show cut.
     bool keepInView = false;
+    float viewAlpha = 1;
     /// In the world.
     GiveWay giveWay = GiveWay::Never;
     float wayAlpha = 1;

@@ -81,16 +81,12 @@ void CanvasWalk::Paint(Painter& painter) const {
 }
 
 Area CanvasWalk::DrawnArea(const std::function<Vector2(Vector3)>& project) const {
+    // By the ink of its texts rather than their rectangles, which may be far wider.
     Area drawn{Vector2(infinity), Vector2(-infinity)};
-    for (const Placement& placement : placements) {
-        if (placement.groups.alpha <= 0 || placement.rect->graphics.empty()) continue;
-        const Area area = placement.rect->LocalArea();
-        for (const Vector2& corner :
-             {area.min, area.max, Vector2(area.min.x, area.max.y), Vector2(area.max.x, area.min.y)}) {
-            const Vector2 point = project(placement.matrix * Vector4(corner, 0, 1));
-            drawn.min = glm::min(drawn.min, point);
-            drawn.max = glm::max(drawn.max, point);
-        }
+    for (const DrawnPiece& piece : Pieces(project)) {
+        if (piece.kind == DrawnPiece::Kind::Particle) continue;
+        drawn.min = glm::min(drawn.min, piece.area.min);
+        drawn.max = glm::max(drawn.max, piece.area.max);
     }
     return drawn;
 }

@@ -35,7 +35,8 @@ public:
     void Paint(Painter& painter) const;
     /// The topmost object that catches a press; null when there is none.
     Object* ObjectAt(Vector2 pixels) const;
-    /// What its graphics cover, through `project` from the root matrix's space; empty (min above max) if nothing.
+    /// What its texts, pictures and panels cover, through `project` from the root matrix's space; empty (min above
+    /// max) if nothing.
     Area DrawnArea(const std::function<Vector2(Vector3)>& project) const;
 
     /// What it draws, in drawing order, through `project` from the root matrix's space.

@@ -28,8 +28,11 @@ std::vector<KeptInSight::Sight> KeptInSight::OnScreen(const Camera& camera) {
         const Object& object = kept->GetObject();
         if (const Rect* rect = object.GetComponent<Rect>()) {
             const Canvas* canvas = rect->GetCanvas();
-            if (canvas && canvas->IsOnScreen() && GroupState::Of(object).alpha > 0 && object.WorldScale().y > 0) {
+            if (!canvas || GroupState::Of(object).alpha <= 0 || object.WorldScale().y <= 0) continue;
+            if (canvas->IsOnScreen()) {
                 sights.push_back({rect->ScreenArea(), true});
+            } else if (const std::optional<Area> area = canvas->AreaOnScreen(camera, true)) {
+                sights.push_back({*area, false, canvas});
             }
             continue;
         }

@@ -8,9 +8,11 @@
 namespace scrap {
 
 class Camera;
+class Canvas;
 
-/// Something that world canvases which give way must not cover: a thing in the world, such as the player, or a
-/// widget of the screen's interface, such as a row of counters.
+/// Something that world canvases which give way must not cover: a thing in the world, such as the player, a widget of
+/// the screen's interface, such as a row of counters, or a label of the world, such as a speech bubble, which those
+/// drawn over it clear.
 class KeptInSight : public Component {
 public:
     static void Describe(Fields<KeptInSight>& fields);
@@ -19,6 +21,8 @@ public:
         /// In pixels.
         Area area;
         bool isWidget;
+        /// Of a label of the world, which those drawn under it need not clear.
+        const Canvas* canvas = nullptr;
     };
     /// What the enabled ones cover in `camera`'s view; things behind it and faded widgets are left out.
     static std::vector<Sight> OnScreen(const Camera& camera);
