@@ -11,8 +11,11 @@ void DropCounterStack::ShowDropCounter(ResourceType type, const Look& look) {
         counter->AddValue(1);
         counter->StopAllRoutines();
     } else {
+        int place = 0;
+        while (std::ranges::any_of(places, [place](const auto& entry) { return entry.second == place; })) ++place;
+        places[type] = place;
+        curYCounterOffset = static_cast<float>(place) * look.spacing;
         const Vector3 position = look.lowestPosition + Axis::up * curYCounterOffset;
-        curYCounterOffset += look.spacing;
         counter = Pool::Spawn<ResourceDropCounter>(look.counter, position);
         counter->Setup(type, "+{0}", position, 1);
     }
@@ -25,7 +28,8 @@ Routine DropCounterStack::HideCounterRoutine(Ref<DropCounterStack> stack, Ref<Re
     counter->Hide();
     if (!stack) co_return;
     stack->dropCounters.Remove(counter->visualizeResourseType);
-    stack->curYCounterOffset -= spacing;
+    stack->places.Remove(counter->visualizeResourseType);
+    stack->curYCounterOffset = std::max(0.0f, stack->curYCounterOffset - spacing);
 }
 
 }  // namespace scrap

@@ -27,6 +27,9 @@ private:
                                       float spacing);
 
     Table<ResourceType, Ref<ResourceDropCounter>> dropCounters;
+    /// Which place up the stack each counter holds. A new one takes the lowest free place, so that it never lands on
+    /// one that is still up after a lower one hid.
+    Table<ResourceType, int> places;
     float curYCounterOffset = 0;
 };
 

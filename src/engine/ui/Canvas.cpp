@@ -51,6 +51,7 @@ void Canvas::OnEnable() {
     canvases.push_back(this);
     if (IsOnScreen()) SortBy(canvases, [](const Canvas* canvas) { return canvas->order; });
     GetRect().MarkLayoutDirty();
+    hasGivenWay = false;
 }
 
 void Canvas::OnDisable() { std::erase(RunLocal<Canvases>().In(space), this); }
@@ -195,9 +196,12 @@ void Canvas::GiveWayAll() {
             // A thing is cleared by rising over it and a widget of the interface by sinking below it, unless that
             // would take it far from its place.
             if (sight.isWidget) {
-                const float needed = area->max.y - sight.area.min.y + gap;
+                // Below a widget at the top of the screen, above one at the bottom.
+                const bool isLow = sight.area.Center().y < 0.5f * static_cast<float>(Screen::Height());
+                const float needed =
+                    isLow ? sight.area.max.y + gap - area->min.y : area->max.y - sight.area.min.y + gap;
                 if (rises && needed <= farthestMove * area->Size().y) {
-                    drop = std::max(drop, needed);
+                    (isLow ? lift : drop) = std::max(isLow ? lift : drop, needed);
                 } else {
                     fade = true;
                     faded = fadedOverWidget;
@@ -210,9 +214,18 @@ void Canvas::GiveWayAll() {
                     fade = true;
             }
         }
-        // Caught between the two, it stays and fades.
-        if (lift > 0 && drop > 0) fade = true;
+        // Caught between the two, it stays and fades, as far as under a widget.
+        if (lift > 0 && drop > 0) {
+            fade = true;
+            faded = fadedOverWidget;
+        }
         const float shift = fade ? 0 : lift - drop;
+        if (!canvas->hasGivenWay) {
+            canvas->wayLift = shift;
+            canvas->wayAlpha = fade ? faded : 1;
+            canvas->hasGivenWay = true;
+            continue;
+        }
         canvas->wayLift += (shift - canvas->wayLift) * std::min(1.0f, delta * moveRate);
         canvas->wayAlpha += std::clamp((fade ? faded : 1) - canvas->wayAlpha, -step, step);
     }

@@ -90,6 +90,9 @@ private:
     float wayAlpha = 1;
     /// Pixels up the screen.
     float wayLift = 0;
+    /// Whether it has given way since it was enabled; until then it goes straight to its place, so that it never
+    /// shows where it was not to be.
+    bool hasGivenWay = false;
     /// Its place among the see-through things of the world: see `Material::renderQueue`.
     int queue = 4000;
 };

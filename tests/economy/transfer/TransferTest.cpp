@@ -2,6 +2,7 @@
 #include "economy/inventory/InventoryDataHolder.h"
 #include "economy/transfer/PacedPayment.h"
 #include "economy/transfer/ResourceDropCounter.h"
+#include "economy/trash/DropCounterStack.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Pool.h"
@@ -139,6 +140,26 @@ TEST_F(TransferTest, ACounterRisesCountsAndGoesBackToThePool) {
     counter->Hide();
     Play(0.7f);
     EXPECT_FALSE(counter);
+}
+
+TEST_F(TransferTest, ANewCounterTakesTheLowestFreePlaceOfTheStack) {
+    DropCounterStack stack;
+    const DropCounterStack::Look look{Prefab("prefabs/resource-counter"), {0, 2, 0}, 1, 1};
+    const auto heightOf = [](ResourceType type) {
+        for (const auto& counter : Scenes::FindComponents<ResourceDropCounter>()) {
+            if (counter->visualizeResourseType == type) return counter->GetObject().Position().y;
+        }
+        return -1.0f;
+    };
+    stack.ShowDropCounter(Brick, look);
+    stack.ShowDropCounter(Rope, look);
+    Play(0.6f);
+    // The lower one hides while the upper one is kept up, and the next one goes where the lower one was.
+    stack.ShowDropCounter(Rope, look);
+    Play(0.6f);
+    stack.ShowDropCounter(Nail, look);
+    EXPECT_FLOAT_EQ(heightOf(Nail), 2);
+    EXPECT_FLOAT_EQ(heightOf(Rope), 3);
 }
 
 TEST_F(TransferTest, EveryResourceHasAnIconAndASmallCentredModel) {

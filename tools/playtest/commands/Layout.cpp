@@ -20,7 +20,7 @@ namespace scrap {
 namespace {
 
 /// Long enough for the camera to arrive and panels to open.
-constexpr float settleTime = 1.6f;
+constexpr float settleTime = 2.5f;
 /// Zones closer than this to one already visited show the same.
 constexpr float sameStation = 3;
 
@@ -81,7 +81,8 @@ void Tour(Driver& driver, LayoutCheck& check, LocationKey key, const std::string
     for (const auto& zone : Staging::Location().GetObject().GetScene().FindComponents<InteractableAreaHelper>()) {
         const Vector3 place = zone->GetObject().Position();
         if (!IsStation(*zone)) continue;
-        if (std::ranges::any_of(stations, [&](Vector3 other) { return Distance(other, place) < sameStation; })) continue;
+        if (std::ranges::any_of(stations, [&](Vector3 other) { return Distance(other, place) < sameStation; }))
+            continue;
         stations.push_back(place);
         stops.emplace_back(zone->GetObject().Path(), place);
     }

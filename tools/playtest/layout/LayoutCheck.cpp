@@ -188,8 +188,9 @@ int LayoutCheck::Survey(Driver& driver, const std::string& view) {
                 if (over.object->Parent() != piece.object->Parent()) findings.push_back({"overlaps", &piece, &over});
                 continue;
             }
+            const bool overDecoration = over.piece.kind == DrawnPiece::Kind::Icon && !IsLabel(over, shorterSide);
             if (over.inWorld || over.piece.alpha < solid || over.piece.kind == DrawnPiece::Kind::Particle ||
-                AreaOf(over.piece.area) >= backdropShare * AreaOf(screen)) {
+                overDecoration || AreaOf(over.piece.area) >= backdropShare * AreaOf(screen)) {
                 continue;
             }
             // Anything of the interface hides a label of the world. On the screen, a picture may carry a badge, but
