@@ -2,7 +2,7 @@ find_package(PkgConfig REQUIRED)
 find_package(glm REQUIRED)
 find_package(fmt REQUIRED)
 find_package(nlohmann_json REQUIRED)
-pkg_check_modules(SYSTEM REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer glesv2 bullet sqlite3 freetype2 stb)
+pkg_check_modules(SYSTEM REQUIRED IMPORTED_TARGET sdl2 glesv2 bullet sqlite3 freetype2 stb)
 
 # Vectors and rotations start as zero and identity, never undefined.
 add_compile_definitions(GLM_FORCE_CTOR_INIT GLM_FORCE_LEFT_HANDED)

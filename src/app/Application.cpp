@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Prefab.h"
@@ -73,6 +74,7 @@ Application::Application(const LaunchOptions& options, const std::function<void(
         Store::Open(options.saveFolder);
         Log::WriteTo(std::filesystem::path(options.saveFolder) / "game.log");
     }
+    if (!options.audioFile.empty()) Audio::RecordTo(options.audioFile);
     if (prepare) prepare();
     SetService(std::make_unique<LocalServiceClient>(options.saveFolder, ReadRemoteConfig(options)));
     if (!options.scene.empty() && !Content::Exists(options.scene)) {

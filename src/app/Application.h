@@ -28,6 +28,8 @@ struct LaunchOptions {
     bool console = false;
     /// Prints the log's info lines on stderr too.
     bool verbose = false;
+    /// Empty records no sound.
+    std::string audioFile;
     std::uint64_t seed = 1;
 };
 

@@ -30,6 +30,8 @@ void CommandLine::AddLaunchOptions(LaunchOptions& options) {
         ->check(CLI::ExistingFile);
     parser->add_flag("--console", options.console, "Puts the test console in the scene (Q opens it)");
     parser->add_flag("--verbose", options.verbose, "Prints every line of the log, not only the problems");
+    parser->add_option("--audio", options.audioFile, "Records all that the game mixes to a WAV file")
+        ->type_name("FILE");
 }
 
 CommandLine CommandLine::AddSubcommand(const std::string& name, const std::string& description) {

@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/audio/Audio.h"
 #include "engine/camera/CameraDirector.h"
 #include "engine/core/Random.h"
 #include "engine/core/RunLocal.h"
@@ -58,6 +59,7 @@ void Engine::Step(float realSeconds) {
     Interface::LayOut();
 
     Store::Commit();
+    Audio::Mix(realSeconds);
 }
 
 }  // namespace scrap

@@ -4,6 +4,7 @@
 #include "characters/quests/AllQuestData.h"
 #include "economy/inventory/InventoryDataHolder.h"
 #include "economy/transfer/MoveResourceController.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Format.h"
 #include "engine/core/Lists.h"
 #include "engine/core/Log.h"
@@ -66,7 +67,9 @@ void QuestController::AddQuest(const Quest& quest, bool isSave) {
     AddUnique(curPlayerQuests[quest->Kind()], quest);
     quest->Initialization();
     if (quest->IsAutoComplete()) quest->OnQuestComplete.Subscribe(this, &QuestController::Quest_OnAutoComplete);
-    if (isSave) Save();
+    if (!isSave) return;
+    Save();
+    Audio::Play("sounds/quest");
 }
 
 void QuestController::RemoveQuest(Quest quest, bool isSave) {
@@ -96,6 +99,7 @@ void QuestController::Quest_OnAutoComplete(QuestKind kind, QuestBaseData& quest)
 void QuestController::Complete(Quest quest, Object& rewardSource) {
     // The reward is a gain like any other, which would complete a collect quest again.
     RemoveQuest(quest, true);
+    Audio::Play("sounds/quest-done");
     GiveWeapon(quest->RewardWeapon());
     GiveResources(quest->RewardResource(), rewardSource);
     OnQuestComplete(*quest);

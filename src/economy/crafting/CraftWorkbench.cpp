@@ -4,6 +4,7 @@
 #include "economy/transfer/MoveResourceController.h"
 #include "economy/zones/InteractableAreaHelper.h"
 #include "economy/zones/InteractableObjectMarkerBase.h"
+#include "engine/audio/Audio.h"
 #include "engine/scene/Scene.h"
 #include "framework/hub/UIController.h"
 #include "player/character/PlayerController.h"
@@ -97,6 +98,7 @@ void CraftWorkbench::Buy(int count, bool isUpdateUI) {
     moveResourceController->MoveManyResourceAnimation(recipe.outResource, output, releaseTime, resoursesMovePoint,
                                                       player->GetObject(), Vector3(0), Axis::up, Axis::up * outputArc);
     inventoryDataHolder->AddResource(recipe.outResource, output);
+    Audio::Play("sounds/craft");
     if (isUpdateUI) Show();
 }
 

@@ -3,6 +3,7 @@
 #include "economy/crafting/TimeCraftProcessUI.h"
 #include "economy/transfer/ResourceDropCounter.h"
 #include "engine/anim/Animator.h"
+#include "engine/audio/Audio.h"
 #include "engine/scene/Pool.h"
 
 namespace scrap {
@@ -36,6 +37,7 @@ void TimedStationBase::StartWork() const { animator->CrossFade(workAnimationKey,
 void TimedStationBase::StartCraft() const { timeCraftProcessUI->DoFillImage(1, Recipe().craftTime); }
 
 void TimedStationBase::ShowOutput() const {
+    Audio::Play("sounds/craft");
     const Vector3 position = resourceDropCounterSpawnParrent->Position();
     auto& counter = Pool::Spawn<ResourceDropCounter>(resourceDropCounterPrefab, position);
     counter.CallAfter(Recipe().craftTime / 2, &ResourceDropCounter::Hide);

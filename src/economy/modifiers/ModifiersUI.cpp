@@ -2,6 +2,7 @@
 
 #include "economy/modifiers/ModifierButton.h"
 #include "economy/modifiers/Modifiers.h"
+#include "engine/audio/Audio.h"
 #include "engine/platform/Haptics.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
@@ -51,6 +52,7 @@ void ModifiersUI::FillButtons(const std::vector<ModifierUpgrade>& choices) {
 }
 
 void ModifiersUI::Button_OnButtonPressed(ModifierUpgrade upgrade) {
+    Audio::Play("sounds/pick");
     Hide();
     modifierSelectCallback();
     modifiers->UpgradeModifier(upgrade.key, upgrade.addValue);

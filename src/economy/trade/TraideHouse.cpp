@@ -84,7 +84,7 @@ void TraideHouse::OnOutResourceMove(ResourceType type, int count) {
                                                          playerOffset, outputArc);
     }
     player->inventoryDataHolder->AddResource(type, count);
-    Audio::Play("sounds/coin", tradeVolume);
+    Audio::Play("sounds/craft", tradeVolume);
 }
 
 void TraideHouse::OnStop() {

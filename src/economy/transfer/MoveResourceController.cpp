@@ -2,10 +2,12 @@
 
 #include "economy/catalogue/ResourcesHelpData.h"
 #include "economy/inventory/InventoryDataHolder.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Random.h"
 #include "engine/render/Quality.h"
 #include "framework/registry/Singleton.h"
 #include "framework/save/GlobalSaveData.h"
+#include "player/character/PlayerController.h"
 #include "world/buildup/RevealSteps.h"
 
 namespace scrap {
@@ -19,6 +21,7 @@ constexpr float arcTime = 1;
 constexpr float chaseRate = 15;
 constexpr float arrivalDistance = 0.5f;
 constexpr float shrinkTime = 0.3f;
+constexpr float arrivalVolume = 0.6f;
 
 /// Books `amount` off the table's first entry, which goes when nothing is left of it.
 void BookOff(ResourceTable& remaining, int amount) {
@@ -177,6 +180,9 @@ Routine MoveResourceController::Fly(ResourceType resource, Route route) {
         if (Distance(model->Position(), goal) <= arrivalDistance) break;
         model->SetPosition(Lerp(model->Position(), goal, Time::Delta() * chaseRate));
         co_await NextFrame();
+    }
+    if (route.targetPoint && route.targetPoint->GetComponent<PlayerController>()) {
+        Audio::Play(resource == ResourceType::Gold ? "sounds/coin" : "sounds/pickup", arrivalVolume);
     }
 
     model->TweenScale(0, shrinkTime);

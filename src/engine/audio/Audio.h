@@ -1,22 +1,54 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
-/// Plays the sounds of content/sounds, named as in "sounds/coin". With no device the game goes on silently.
+/// Plays the sounds of content/sounds, named as in "sounds/coin". The engine mixes them itself, frame by frame, so
+/// that the game sounds the same on any device, is recorded exactly, and goes on silently with no device.
 namespace scrap::Audio {
 
 /// Starts the sound output for this run, if the machine has any.
 void OpenDevice();
+/// Writes everything mixed from now on to a WAV file (16-bit, 44.1 kHz, mono), across runs, until the program ends.
+void RecordTo(const std::string& file);
 
-/// A looping sound plays until it is stopped, and only once at a time. Throws `DataError` for an unknown one.
+/// A looping sound plays until it is stopped, and only once at a time. A tune (a recipe with `isMusic`) fades in and
+/// fades out the tune before it. Throws `DataError` for an unknown sound.
 void Play(const std::string& sound, float volume = 1);
 void Stop(const std::string& sound);
 bool Loops(const std::string& sound);
+bool IsPlaying(const std::string& sound);
+bool IsMusic(const std::string& sound);
 
 /// Both run from 0 to 1.
 void SetSoundsVolume(float volume);
 void SetMusicVolume(float volume);
 float SoundsVolume();
 float MusicVolume();
+
+/// Mixes what the frame has added to the output. Only the engine calls this, once a frame.
+void Mix(float realSeconds);
+
+struct Start {
+    double gameTime = 0;
+    std::string sound;
+};
+
+/// The sounds started in this run, in order.
+const std::vector<Start>& Started();
+
+/// What the mix has put out in this run; levels run from 0 to 1 (full scale).
+struct Figures {
+    double seconds = 0;
+    float peak = 0;
+    /// Over 50 ms.
+    float loudestRms = 0;
+    float rms = 0;
+    /// Samples at full scale.
+    int clipped = 0;
+    /// Voices that began or ended away from silence.
+    int clicks = 0;
+};
+Figures MixFigures();
 
 }  // namespace scrap::Audio

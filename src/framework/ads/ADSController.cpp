@@ -1,5 +1,6 @@
 #include "framework/ads/ADSController.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Errors.h"
 #include "engine/core/RunLocal.h"
 #include "framework/console/QAConsole.h"
@@ -9,6 +10,8 @@
 
 namespace scrap {
 namespace {
+
+constexpr const char* rewardSound = "sounds/reward";
 
 struct AdEvents {
     ADSController::InterstitialEvent interstitialStart;
@@ -65,6 +68,7 @@ bool ADSController::TryShowRewarded(const std::string& place, const RewardCallba
     }
     if (HasRvTicket()) {
         OnRvTicketUsed()();
+        Audio::Play(rewardSound);
         OnCloseCallback(true);
         return true;
     }
@@ -72,6 +76,7 @@ bool ADSController::TryShowRewarded(const std::string& place, const RewardCallba
 
     OnRewardedStart()(place, OnCloseCallback);
     Service().ShowRewarded(place, [place, OnCloseCallback](bool earned) {
+        if (earned) Audio::Play(rewardSound);
         Errors::Guard(OnCloseCallback.Owner(), [&] { OnCloseCallback(earned); });
         OnRewardedEnd()(place, OnCloseCallback);
     });

@@ -9,6 +9,9 @@ namespace scrap {
 /// Owns the settings, the reward tickets and the ranged weapon's unlock.
 class GlobalSaveData : public Component, public ISingletonObject {
 public:
+    static constexpr float defaultSoundsVolume = 0.8f;
+    static constexpr float defaultMusicVolume = 0.6f;
+
     struct GlobalData {
         GlobalData();
 
@@ -17,8 +20,9 @@ public:
 
         Table<StoredValueKey, ISaveLoadData*> saveDataTable;
         StoredValue<int> qualitySettings{1, StoredValueKey::QualitySettings};
-        StoredValue<float> musicSettings{0, StoredValueKey::MusicSettings};
-        StoredValue<float> soundsSettings{0, StoredValueKey::SoundsSettings};
+        /// A new player hears the game at once; a stored 0 is a muted one.
+        StoredValue<float> musicSettings{defaultMusicVolume, StoredValueKey::MusicSettings};
+        StoredValue<float> soundsSettings{defaultSoundsVolume, StoredValueKey::SoundsSettings};
         StoredValue<bool> autoQualitySettings{true, StoredValueKey::AutoQualitySettings};
         StoredValue<bool> vibrationSettings{false, StoredValueKey::VibrationSettings};
         StoredValue<bool> isRangeWeaponUnlocked{false, StoredValueKey::IsRangeWeaponUnlocked};

@@ -1,6 +1,7 @@
 #include "regions/bosses/RegionBossAttackBase.h"
 
 #include "economy/zones/DamagableMarkers.h"
+#include "engine/audio/Audio.h"
 #include "engine/camera/ImpulseSource.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/scene/Pool.h"
@@ -44,6 +45,7 @@ Routine RegionBossAttackBase::WholeAttack() {
 
 void RegionBossAttackBase::Strike(HapticType pulse, Push push) {
     Haptics::Pulse(pulse);
+    Audio::Play("sounds/boom", 0.8f);
     impulseSource->Emit();
     for (const auto& marker : regionBossAttackAreaCatcher->GetAttackAreaObjects()) {
         auto* victim = dynamic_cast<CharacterInteractableObjectMarker*>(marker.Get());

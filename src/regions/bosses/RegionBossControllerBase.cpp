@@ -2,6 +2,7 @@
 
 #include "economy/zones/DamagableMarkers.h"
 #include "economy/zones/InteractableAreaHelper.h"
+#include "engine/audio/Audio.h"
 #include "engine/nav/NavAgent.h"
 #include "framework/common/Extensions.h"
 #include "framework/registry/Singleton.h"
@@ -175,6 +176,7 @@ void RegionBossControllerBase::Damagable_OnDeath() {
     characterCollider->SetEnabled(false);
     navMeshAgent->SetEnabled(false);
     IsDeath = true;
+    Audio::Play("sounds/boss-down");
     OnDeath();
 }
 

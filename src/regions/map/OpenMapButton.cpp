@@ -1,5 +1,6 @@
 #include "regions/map/OpenMapButton.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Format.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
@@ -22,6 +23,8 @@ const Vector3 firstHidingPlace{1000, 0, 0};
 const Vector3 hidingPlace{0, -999, 0};
 constexpr float requestDelay = 0.1f;
 constexpr int worldGoesAfterMs = 500;
+/// The last seconds of a defence tick aloud.
+constexpr int tickingSeconds = 5;
 constexpr float slideLength = 1;
 constexpr float slideTime = 1;
 constexpr float openDepth = 0.7f;
@@ -144,6 +147,7 @@ void OpenMapButton::AttackRegion(LocationKey, Action onTimeUp) {
 Routine OpenMapButton::Timer() {
     for (int left = secondsToDefend; left > 0; --left) {
         timerText->SetText(Format("{0:00}:{1:00}", left / secondsPerMinute, left % secondsPerMinute));
+        if (left <= tickingSeconds) Audio::Play("sounds/tick");
         co_await Seconds(1);
     }
     RegionLosed();

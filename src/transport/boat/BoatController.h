@@ -29,6 +29,7 @@ public:
     bool IsMounted = false;
 
 private:
+    RideSounds Sounds() const override { return {"sounds/splash", "sounds/engine"}; }
     void ThrowOff() override;
 
     void Mount();

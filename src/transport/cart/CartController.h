@@ -25,6 +25,7 @@ public:
     void UpdatePlayerSpeed(float curSpeed);
 
 private:
+    RideSounds Sounds() const override { return {"sounds/door", "sounds/rumble"}; }
     void Start() override { Init(); }
     void ThrowOff() override;
 

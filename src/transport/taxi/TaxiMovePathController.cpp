@@ -1,10 +1,17 @@
 #include "transport/taxi/TaxiMovePathController.h"
 
+#include "engine/audio/Audio.h"
 #include "player/character/PlayerController.h"
 #include "transport/taxi/TaxiDestanationPointBase.h"
 #include "world/loading/SceneController.h"
 
 namespace scrap {
+namespace {
+
+constexpr const char* doorSound = "sounds/door";
+constexpr const char* engineSound = "sounds/engine";
+
+}  // namespace
 
 REGISTER_TYPE(TaxiMovePathController);
 
@@ -57,10 +64,14 @@ void TaxiMovePathController::BeginRide(TaxiDestanationPointBase& from) {
     curPoint = from;
     playerController->PlayerAIControll(false);
     playerController->PlayerVisualControll(false);
+    Audio::Play(doorSound);
+    Audio::Play(engineSound);
 }
 
 void TaxiMovePathController::EndRide() {
     isRiding = false;
+    Audio::Stop(engineSound);
+    Audio::Play(doorSound);
     playerController->PlayerVisualControll(true);
     playerController->PlayerAIControll(true);
 }
@@ -101,6 +112,7 @@ void TaxiMovePathController::SceneController_OnLocationLoadStart() {
 
 void TaxiMovePathController::CutRideShort() {
     if (!std::exchange(isRiding, false)) return;
+    Audio::Stop(engineSound);
     searchRoutine.Stop();
     if (curPoint) curPoint->CancelRide();
     playerController->PlayerVisualControll(true);

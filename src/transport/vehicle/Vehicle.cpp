@@ -1,5 +1,6 @@
 #include "transport/vehicle/Vehicle.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/scene/Scene.h"
 #include "framework/hub/UIController.h"
 #include "player/character/PlayerController.h"
@@ -21,12 +22,16 @@ Tween Vehicle::SeatPlayer(Object& seat) {
     playerController->playerMoveController->SetEnabled(false);
     Object& player = playerController->GetObject();
     player.SetParent(&seat);
+    Audio::Play(Sounds().board);
+    Audio::Play(Sounds().ride);
     return player.TweenLocalPosition(Vector3(0), seatTime);
 }
 
 void Vehicle::ReleasePlayer() {
     playerController->GetObject().MoveToScene(Scenes::Main());
     playerController->playerMoveController->SetEnabled(true);
+    Audio::Stop(Sounds().ride);
+    Audio::Play(Sounds().board);
 }
 
 void Vehicle::LockCamera(CameraStates state) {

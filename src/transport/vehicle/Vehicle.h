@@ -13,6 +13,13 @@ class UIController;
 /// must let go of both before he dies or that scene is unloaded.
 class Vehicle : public Component {
 protected:
+    /// What getting on and off sounds like, and what goes on sounding during the ride.
+    struct RideSounds {
+        const char* board;
+        const char* ride;
+    };
+
+    virtual RideSounds Sounds() const = 0;
     /// Fetches the services and starts to watch for death and loads.
     void InitVehicle();
     /// Ends the ride at once, if there is one.

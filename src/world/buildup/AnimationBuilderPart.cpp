@@ -1,8 +1,15 @@
 #include "world/buildup/AnimationBuilderPart.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/render/Renderer.h"
 
 namespace scrap {
+namespace {
+
+constexpr const char* landSound = "sounds/land";
+constexpr float landVolume = 0.5f;
+
+}  // namespace
 
 REGISTER_TYPE(AnimationBuilderPart);
 
@@ -29,6 +36,8 @@ Tween AnimationBuilderPart::MoveInFrom(float height, float duration) {
     const Vector3 place = piece.LocalPosition();
     piece.SetPosition(piece.Position() + Axis::up * height);
     move = piece.TweenLocalPosition(place, duration);
+    landing.Kill();
+    landing = Tweens::DelayedCall(duration, {this, [] { Audio::Play(landSound, landVolume); }}, Clock::Game);
     return move;
 }
 

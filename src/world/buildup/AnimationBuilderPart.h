@@ -24,6 +24,7 @@ private:
 
     Ref<Renderer> renderer;
     Tween move;
+    Tween landing;
 };
 
 }  // namespace scrap

@@ -1,6 +1,7 @@
 #include "world/layout/LocationFormat.h"
 
 #include "engine/scene/Scene.h"
+#include "world/layout/Theme.h"
 #include "world/layout/TilePlan.h"
 
 namespace scrap {
@@ -41,9 +42,10 @@ Json DescribeTile(const LocationLayout& layout, const TileLayout& tile) {
     PlaceThings(plan);
     PlaceScenery(plan);
 
-    Json description =
-        Instance("prefabs/world/tile",
-                 {{"key", NameOf(tile.key)}, {"openInStart", tile.openInStart}, {"spawn", Point(plan.spawn)}});
+    Json description = Instance("prefabs/world/tile", {{"key", NameOf(tile.key)},
+                                                       {"openInStart", tile.openInStart},
+                                                       {"spawn", Point(plan.spawn)},
+                                                       {"steps", Theme::Load(tile.theme).steps}});
     description["position"] = Point(tile.Center());
     const auto fill = [&](const char* path, Json::Array& children) {
         description["overrides"][path]["children"] = std::move(children);

@@ -36,7 +36,7 @@ void ModelChoice::Read(const Json& json, ReadContext& context) {
 
 void Theme::Describe(Fields<Theme>& fields) {
     FIELDS(floor, way, crossing, side, rim, shore, wayWidth, props, propCount, litter, litterCount, verge, buildings,
-           buildingShare, vergeProps, vergePropCount);
+           buildingShare, vergeProps, vergePropCount, steps);
 }
 
 Theme Theme::Load(const std::string& name) {

@@ -52,6 +52,9 @@ struct Theme {
     float buildingShare = 0.8f;
     ModelChoice vergeProps;
     int vergePropCount = 3;
+
+    /// What the floor sounds like underfoot.
+    std::string steps = "sounds/step-street";
 };
 
 }  // namespace scrap

@@ -1,3 +1,4 @@
+#include "engine/audio/Audio.h"
 #include "engine/store/Store.h"
 #include "playtest/Driver.h"
 #include "playtest/Script.h"
@@ -54,6 +55,25 @@ Json Calls(ScriptWords& words) {
     return calls;
 }
 
+/// Every sound started in this run, or those of one name: "sounds/coin".
+Json Sounds(ScriptWords& words) {
+    const bool isNamed = !words.IsEmpty() && ScriptWords(words).Word().starts_with("sounds/");
+    const std::string wanted = isNamed ? words.Word() : "";
+    Json::Array sounds;
+    for (const Audio::Start& start : Audio::Started()) {
+        if (!wanted.empty() && start.sound != wanted) continue;
+        sounds.push_back(Json::Members{{"time", std::round(start.gameTime * 100) / 100}, {"sound", start.sound}});
+    }
+    return sounds;
+}
+
+/// The levels of all that this run has mixed.
+Json Mix(ScriptWords&) {
+    const Audio::Figures figures = Audio::MixFigures();
+    return Json::Members{{"seconds", figures.seconds},       {"peak", figures.peak},       {"rms", figures.rms},
+                         {"loudestRms", figures.loudestRms}, {"clipped", figures.clipped}, {"clicks", figures.clicks}};
+}
+
 void Screenshot(Driver& driver, ScriptWords& words) { driver.Screenshot(words.Word()); }
 
 const ScriptLines lines{
@@ -64,6 +84,8 @@ const ScriptLines lines{
     {.usage = "store KEY", .look = Stored},
     {.usage = "keys", .look = Keys},
     {.usage = "calls CALL|EVENT", .look = Calls},
+    {.usage = "sounds [SOUND]", .look = Sounds},
+    {.usage = "mix", .look = Mix},
 };
 
 }  // namespace

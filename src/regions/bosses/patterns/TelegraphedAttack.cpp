@@ -1,5 +1,6 @@
 #include "regions/bosses/patterns/TelegraphedAttack.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/render/effects/SpriteRenderer.h"
 #include "framework/common/Extensions.h"
 
@@ -17,6 +18,7 @@ void TelegraphedAttack::Init(RegionBossControllerBase& boss) {
 }
 
 Routine TelegraphedAttack::Telegraph() {
+    Audio::Play("sounds/charge");
     FadeVisualizers(attackVisalizerDoneColor, attackStartTime);
     co_await Seconds(attackStartTime);
 }
