@@ -108,12 +108,18 @@ TakesCache& Cache() {
 
 /// Writes the mix as it is made; the header always tells the length so far.
 struct Recording {
-    ~Recording() {
-        if (file) std::fclose(file);
+    ~Recording() { Close(); }
+
+    void Close() {
+        if (file) std::fclose(std::exchange(file, nullptr));
+        written = 0;
     }
 
     void Open(const std::string& path) {
-        if (file) return;
+        if (file && path == openPath) return;
+        Close();
+        if (path.empty()) return;
+        openPath = path;
         file = std::fopen(path.c_str(), "wb");
         if (!file) throw std::runtime_error("cannot write " + path);
         WriteHeader();
@@ -145,14 +151,27 @@ struct Recording {
     }
 
     std::FILE* file = nullptr;
+    std::string openPath;
     std::uint32_t written = 0;
 };
 
-/// The recording outlives runs, so that a restart goes on in the same file.
-Recording& TheRecording() {
-    static Recording recording;
-    return recording;
+/// What has been put out. Like the recording, it outlives runs, so that a restart goes on with it.
+struct Output {
+    Recording recording;
+    std::vector<Start> started;
+    Figures figures;
+    std::uint64_t samples = 0;
+    double squares = 0;
+    double windowSquares = 0;
+    int windowLength = 0;
+};
+
+Output& TheOutput() {
+    static Output output;
+    return output;
 }
+
+Recording& TheRecording() { return TheOutput().recording; }
 
 struct Sound {
     SoundRecipe recipe;
@@ -195,18 +214,12 @@ struct Mixer {
     std::map<std::string, Sound> sounds;
     std::array<Voice, voiceCount> voices;
     RandomStream random;
-    std::vector<Start> started;
 
     double realTime = 0;
     std::uint64_t made = 0;
     float effectsLevel = 0;
     float mixLevel = 0;
     float musicGain = 1;
-
-    Figures figures;
-    double squares = 0;
-    double windowSquares = 0;
-    int windowLength = 0;
 };
 
 Mixer& TheMixer() { return RunLocal<Mixer>(); }
@@ -234,7 +247,7 @@ const Takes* TakesOf(Voice& voice) {
 float BusVolume(const Sound& sound) { return sound.recipe.isMusic ? TheMixer().musicVolume : TheMixer().soundsVolume; }
 
 void CountEdge(float sample) {
-    if (std::abs(sample) > silentEdge) ++TheMixer().figures.clicks;
+    if (std::abs(sample) > silentEdge) ++TheOutput().figures.clicks;
 }
 
 /// Adds one voice to the buses; false once it has ended.
@@ -262,7 +275,7 @@ bool MixVoice(Voice& voice, float* bus, size_t count) {
 }
 
 void Measure(float sample) {
-    Mixer& mixer = TheMixer();
+    Output& mixer = TheOutput();
     Figures& figures = mixer.figures;
     const float size = std::abs(sample);
     figures.peak = std::max(figures.peak, size);
@@ -301,8 +314,10 @@ Samples MixSamples(size_t count) {
         out[i] = static_cast<std::int16_t>(std::lround(std::clamp(limited, -1.0f, 1.0f) * 32767));
     }
     mixer.made += count;
-    mixer.figures.seconds = static_cast<double>(mixer.made) / rate;
-    mixer.figures.rms = static_cast<float>(std::sqrt(mixer.squares / static_cast<double>(mixer.made)));
+    Output& output = TheOutput();
+    output.samples += count;
+    output.figures.seconds = static_cast<double>(output.samples) / rate;
+    output.figures.rms = static_cast<float>(std::sqrt(output.squares / static_cast<double>(output.samples)));
     return out;
 }
 
@@ -365,7 +380,7 @@ void Play(const std::string& name, float volume) {
         if (takes) CountEdge(takes->pitches[voice->pitch].front() / 32767.0f * voice->volume);
     }
     sound.lastStart = now;
-    mixer.started.push_back({Time::Now(Clock::Game), name});
+    TheOutput().started.push_back({Time::Now(Clock::Game), name});
 }
 
 void Stop(const std::string& name) {
@@ -410,8 +425,8 @@ void Mix(float realSeconds) {
     TheRecording().Write(samples);
 }
 
-const std::vector<Start>& Started() { return TheMixer().started; }
+const std::vector<Start>& Started() { return TheOutput().started; }
 
-Figures MixFigures() { return TheMixer().figures; }
+Figures MixFigures() { return TheOutput().figures; }
 
 }  // namespace scrap::Audio

@@ -9,7 +9,8 @@ namespace scrap::Audio {
 
 /// Starts the sound output for this run, if the machine has any.
 void OpenDevice();
-/// Writes everything mixed from now on to a WAV file (16-bit, 44.1 kHz, mono), across runs, until the program ends.
+/// Writes everything mixed from now on to a WAV file (16-bit, 44.1 kHz, mono), across runs, until the program ends
+/// or another file is named; an empty name ends the recording.
 void RecordTo(const std::string& file);
 
 /// A looping sound plays until it is stopped, and only once at a time. A tune (a recipe with `isMusic`) fades in and
@@ -34,10 +35,10 @@ struct Start {
     std::string sound;
 };
 
-/// The sounds started in this run, in order.
+/// The sounds started since the program began, in order, each at the game time of its run.
 const std::vector<Start>& Started();
 
-/// What the mix has put out in this run; levels run from 0 to 1 (full scale).
+/// What the mix has put out since the program began; levels run from 0 to 1 (full scale).
 struct Figures {
     double seconds = 0;
     float peak = 0;
