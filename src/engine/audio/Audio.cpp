@@ -19,8 +19,11 @@ namespace {
 
 constexpr int rate = SoundRecipe::sampleRate;
 constexpr size_t voiceCount = 32;
-/// Samples kept queued ahead of the device: enough for a slow frame, little enough to feel at once.
+/// Samples kept queued ahead of the device: enough for a slow frame, little enough to feel at once. After slow frames
+/// (a location loading) it keeps more for a while, up to the most.
 constexpr Uint32 deviceAhead = 4096;
+constexpr Uint32 mostAhead = rate * 3 / 10;
+constexpr float slowFrameMemory = 3;
 /// A burst of pickups would otherwise pile up into one loud click.
 constexpr double shortestRepeat = 0.06;
 /// A sound started again within this time varies in level.
@@ -217,6 +220,8 @@ struct Mixer {
 
     double realTime = 0;
     std::uint64_t made = 0;
+    /// The longest frame of late, fading.
+    float slowFrame = 0;
     float effectsLevel = 0;
     float mixLevel = 0;
     float musicGain = 1;
@@ -413,8 +418,10 @@ void Mix(float realSeconds) {
     mixer.realTime += realSeconds;
     size_t count = 0;
     if (mixer.device) {
+        mixer.slowFrame = std::max(realSeconds, mixer.slowFrame - realSeconds / slowFrameMemory);
+        const Uint32 ahead = std::clamp(static_cast<Uint32>(2 * mixer.slowFrame * rate), deviceAhead, mostAhead);
         const Uint32 queued = SDL_GetQueuedAudioSize(mixer.device) / sizeof(std::int16_t);
-        count = queued < deviceAhead ? deviceAhead - queued : 0;
+        count = queued < ahead ? ahead - queued : 0;
     } else {
         const auto due = static_cast<std::uint64_t>(mixer.realTime * rate);
         count = due > mixer.made ? due - mixer.made : 0;
