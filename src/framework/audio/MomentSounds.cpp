@@ -11,13 +11,13 @@ namespace scrap {
 REGISTER_TYPE(MomentSounds);
 
 void MomentSounds::Describe(Fields<MomentSounds>& fields) {
-    FIELDS(tileOpened, travel, underAttack, defenceWon, captured, bossDefeated, mapOpened, playerDeath, playerRespawn,
-           noConnection);
+    FIELDS(tileOpened, travel, underAttack, defenceWon, captured, bossDefeated, mapOpened, mapClosed, playerDeath,
+           playerRespawn, noConnection);
 }
 
 void MomentSounds::Validate() {
     for (const std::string* sound : {&tileOpened, &travel, &underAttack, &defenceWon, &captured, &bossDefeated,
-                                     &mapOpened, &playerDeath, &playerRespawn, &noConnection}) {
+                                     &mapOpened, &mapClosed, &playerDeath, &playerRespawn, &noConnection}) {
         Audio::Loops(*sound);
     }
 }
@@ -38,6 +38,7 @@ void MomentSounds::Start() {
     hub.OnRegionCatched.Subscribe(this, play(captured));
     hub.OnEnemyRegionKillDefenceBoss.Subscribe(this, play(bossDefeated));
     hub.OnShowMap.Subscribe(this, play(mapOpened));
+    hub.OnCloseMap.Subscribe(this, play(mapClosed));
     hub.OnShowNoInternetUIPopUp.Subscribe(this, play(noConnection));
 
     auto& player = Singleton::GetSingleton<PlayerController>();

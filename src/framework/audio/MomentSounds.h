@@ -23,6 +23,7 @@ private:
     std::string captured;
     std::string bossDefeated;
     std::string mapOpened;
+    std::string mapClosed;
     std::string playerDeath;
     std::string playerRespawn;
     std::string noConnection;
