@@ -55,13 +55,16 @@ Json Calls(ScriptWords& words) {
     return calls;
 }
 
-/// Every sound started in this run, or those of one name: "sounds/coin".
+/// Every sound started, or those of one name ("sounds/coin") or beginning with one ("sounds/music/beach*").
 Json Sounds(ScriptWords& words) {
     const bool isNamed = !words.IsEmpty() && ScriptWords(words).Word().starts_with("sounds/");
     const std::string wanted = isNamed ? words.Word() : "";
     Json::Array sounds;
     for (const Audio::Start& start : Audio::Started()) {
-        if (!wanted.empty() && start.sound != wanted) continue;
+        const bool isPrefix = wanted.ends_with('*');
+        const std::string_view name =
+            isPrefix ? std::string_view(start.sound).substr(0, wanted.size() - 1) : start.sound;
+        if (!wanted.empty() && name != std::string_view(wanted).substr(0, wanted.size() - (isPrefix ? 1 : 0))) continue;
         sounds.push_back(Json::Members{{"time", std::round(start.gameTime * 100) / 100}, {"sound", start.sound}});
     }
     return sounds;
