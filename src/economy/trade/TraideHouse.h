@@ -21,6 +21,9 @@ public:
     Event<> OnTradeStart;
     Event<> OnNoEnoughMoney;
 
+    /// What one trade takes and gives.
+    const ResourcesCraftTable::CraftResourceData& Rate() const { return tradeTable->craftData; }
+
 private:
     void Validate() override;
     void Start() override { Initialization(); }
@@ -36,7 +39,6 @@ private:
     void OnStop();
     void RefuseTrade();
     bool CheckToInventoryHasResource() const;
-    const ResourcesCraftTable::CraftResourceData& Rate() const { return tradeTable->craftData; }
 
     Ref<InteractableAreaHelper> traderArea;
     Ref<Object> resourceMovePoint;

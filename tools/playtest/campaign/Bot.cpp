@@ -1,5 +1,6 @@
 #include "playtest/campaign/Bot.h"
 
+#include "economy/trade/TraideHouse.h"
 #include "economy/zones/DamagableMarkers.h"
 #include "economy/zones/InteractableAreaHelper.h"
 #include "engine/core/Lists.h"
@@ -12,8 +13,10 @@
 #include "player/body/BandData.h"
 #include "player/character/PlayerController.h"
 #include "player/health/Damagable.h"
+#include "player/weapons/CharactersWeaponController.h"
 #include "playtest/Driver.h"
 #include "playtest/Staging.h"
+#include "playtest/campaign/Supplies.h"
 #include "world/loading/SceneController.h"
 #include "world/tiles/LocationController.h"
 #include "world/tiles/TileController.h"
@@ -30,6 +33,7 @@ constexpr float strikingDistance = 1.6f;
 constexpr float longestFruitlessFight = 20;
 constexpr float longestWithoutControl = 90;
 constexpr int mostDetours = 3;
+constexpr int mostRoundabouts = 4;
 constexpr float sidestepAngle = 100;
 constexpr float sidestepTime = 0.5f;
 /// A way that ends this near a thing leads to it.
@@ -121,6 +125,17 @@ Ref<CharacterInteractableObjectMarker> Bot::NearestThreat() const {
     return threats.empty() ? nullptr : threats.front();
 }
 
+void Bot::TakeAWeaponThatWorks() {
+    constexpr int framesToSwitch = 30;
+    const CharactersWeaponController& weapons = *Player().playerWeaponController;
+    const Ref<RangeWeaponStats> gun = weapons.CurRangeWeapon();
+    if (!gun || weapons.CurSelectedWeaponStats.Get() != gun.Get() || Supplies::Held(gun->BulletType()) > 0) return;
+    Object* button = Scenes::FindObject("WeaponSwitch");
+    if (!button || !Interface::CanPress(*button) || driver.Frames() - lastWeaponSwitch < framesToSwitch) return;
+    lastWeaponSwitch = driver.Frames();
+    driver.Tap(*button);
+}
+
 void Bot::Fight(Ref<CharacterInteractableObjectMarker> enemy) {
     const bool wasFighting = std::exchange(isFighting, true);
     const auto isOver = [&] { return !enemy || !enemy->IsCanInteractable(); };
@@ -137,6 +152,7 @@ void Bot::Fight(Ref<CharacterInteractableObjectMarker> enemy) {
             unbeatable.push_back(enemy);
             break;
         }
+        TakeAWeaponThatWorks();
         const Vector3 seenAt = enemy->Position();
         if (!isInReach()) WalkTo(seenAt, [&] { return isInReach() || Distance(enemy->Position(), seenAt) > 1; });
         Wait(Driver::frameTime);
@@ -145,12 +161,28 @@ void Bot::Fight(Ref<CharacterInteractableObjectMarker> enemy) {
 }
 
 bool Bot::WalkTo(Vector3 goal, const std::function<bool()>& done) {
-    for (int detours = 0;;) {
+    const auto keepOff = ZonesToKeepOff(goal);
+    const auto breakOff = [&] { return React() || (done && done()); };
+    for (int detours = 0, roundabouts = 0;;) {
         bool wasHeldUp = false;
-        const bool arrived = Staging::WalkTo(driver, goal, [&] { return (wasHeldUp = React()) || (done && done()); });
+        std::vector<Vector3> roundabout;
+        const bool arrived = Staging::WalkTo(driver, goal, [&] {
+            if ((wasHeldUp = React()) || (done && done())) return true;
+            if (!keepOff.empty() && roundabouts < mostRoundabouts && driver.Frames() % framesBetweenLooks == 0) {
+                roundabout = WayRound(keepOff, goal);
+            }
+            return !roundabout.empty();
+        });
         CheckPlan();
         if (done && done()) return true;
         if (wasHeldUp) continue;
+        if (!roundabout.empty()) {
+            ++roundabouts;
+            for (const Vector3& point : roundabout) {
+                if (!Staging::WalkTo(driver, point, breakOff)) break;
+            }
+            continue;
+        }
         if (arrived || ++detours > mostDetours || !DistanceTo(goal)) return arrived;
         // Caught on something that the navigation mesh does not know of.
         driver.Stick(StickFor(AngleAxis(sidestepAngle * detours, Axis::up) * (goal - Player().Position())),
@@ -158,7 +190,76 @@ bool Bot::WalkTo(Vector3 goal, const std::function<bool()>& done) {
     }
 }
 
+std::vector<Ref<InteractableAreaHelper>> Bot::ZonesToKeepOff(Vector3 goal) {
+    std::vector<Ref<InteractableAreaHelper>> zones;
+    for (const auto& house : Around<TraideHouse>()) {
+        const auto& rate = house->Rate();
+        if (Supplies::Held(rate.inResource) < rate.countInResource || Supplies::HasSource(rate.inResource)) continue;
+        const Ref<InteractableAreaHelper> zone = ZoneOf(*house);
+        if (zone && !zone->IsPointInArea(goal)) zones.push_back(zone);
+    }
+    return zones;
+}
+
+std::vector<Vector3> Bot::WayRound(const std::vector<Ref<InteractableAreaHelper>>& zones, Vector3 goal) {
+    constexpr float lookAhead = 5;
+    constexpr float step = 0.25f;
+    // The zone notices the body, not only its middle.
+    constexpr float clearance = 0.6f;
+    constexpr float berth = 2.4f;
+    constexpr int arcSteps = 8;
+    const Vector3 here = Player().Position();
+    const auto touches = [](const InteractableAreaHelper& zone, Vector3 point) {
+        for (int turn = 0; turn < 8; ++turn) {
+            if (zone.IsPointInArea(point + AngleAxis(45.0f * turn, Axis::up) * Vector3(0, 0, clearance))) return true;
+        }
+        return zone.IsPointInArea(point);
+    };
+    for (const auto& zone : zones) {
+        if (!zone || Length(Flattened(zone->Position() - here)) > lookAhead + berth || touches(*zone, here)) continue;
+        // Where the way ahead comes near it, and where it leaves it again.
+        const std::vector<Vector3> corners = Navigation::PathCorners(here, goal);
+        std::optional<Vector3> entry;
+        std::optional<Vector3> exit;
+        float walked = 0;
+        for (std::size_t i = 1; i < corners.size() && !exit && walked < lookAhead + 2 * berth; ++i) {
+            const float length = Distance(corners[i - 1], corners[i]);
+            for (float along = 0; along < length && !exit; along += step, walked += step) {
+                const Vector3 point = corners[i - 1] + (corners[i] - corners[i - 1]) * (along / length);
+                if (!entry && walked < lookAhead && touches(*zone, point)) entry = point;
+                if (entry && !touches(*zone, point) && Length(Flattened(point - zone->Position())) > berth)
+                    exit = point;
+            }
+        }
+        if (!entry) continue;
+        // Round it on the side that the mesh allows, in steps that keep clear of it.
+        const Vector3 middle = Flattened(zone->Position()) + Vector3(0, here.y, 0);
+        const auto angleOf = [&](Vector3 point) { return std::atan2(point.x - middle.x, point.z - middle.z); };
+        const float from = angleOf(here);
+        const float sweep = std::remainder(angleOf(exit.value_or(goal)) - from, 2 * pi);
+        for (const float direction : {sweep, sweep - std::copysign(2 * pi, sweep)}) {
+            std::vector<Vector3> points;
+            Vector3 last = here;
+            const int steps = std::max(1, static_cast<int>(std::ceil(std::abs(direction) / (2 * pi) * arcSteps)));
+            for (int i = 1; i <= steps; ++i) {
+                const float angle = from + direction * static_cast<float>(i) / static_cast<float>(steps);
+                const auto point =
+                    Navigation::Sample(middle + Vector3(std::sin(angle), 0, std::cos(angle)) * berth, 0.4f);
+                if (!point || touches(*zone, *point) || Navigation::Raycast(last, *point)) break;
+                points.push_back(last = *point);
+            }
+            if (static_cast<int>(points.size()) == steps) return points;
+        }
+    }
+    return {};
+}
+
 bool Bot::Enter(Ref<Component> zone) {
+    StepOut(zone);
+    return WalkTo(zone->Position());
+}
+
+void Bot::StepOut(Ref<Component> zone) {
     constexpr float stepBack = 3.5f;
     const Vector3 middle = zone->Position();
     const auto isAway = [middle] { return Distance(Player().Position(), middle) > stepBack; };
@@ -167,7 +268,6 @@ bool Bot::Enter(Ref<Component> zone) {
         const auto spot = Navigation::Sample(middle + AngleAxis(turn, Axis::up) * inwards * (stepBack + 1), 1);
         if (spot && DistanceTo(*spot)) WalkTo(*spot, isAway);
     }
-    return WalkTo(middle);
 }
 
 bool Bot::WaitUntil(const std::function<bool()>& condition, float seconds) {

@@ -4,6 +4,7 @@
 
 #include <deque>
 
+#include "economy/inventory/InventoryDataHolder.h"
 #include "economy/zones/InteractableAreaHelper.h"
 #include "player/character/PlayerController.h"
 #include "playtest/Driver.h"
@@ -67,6 +68,11 @@ bool Campaign::TakeTurn() {
         const bool leadsOut = dynamic_cast<ExitBaseTrigger*>(trigger.Get());
         exits[Loader().curLocationKey].insert(leadsOut ? Loader().GetOutBaseLocation() : trigger->LoadLocationKey());
     }
+    if (const auto& awaited = bot.awaited;
+        awaited && awaited->location != Loader().curLocationKey &&
+        Supplies::Remaining(awaited->resources, Player().inventoryDataHolder->GetAllResource()).IsEmpty()) {
+        finished.erase(awaited->location);
+    }
     const std::optional<LocationKey> next = NextStop();
     if (next) TravelTo(*next);
     return next.has_value();
@@ -75,13 +81,17 @@ bool Campaign::TakeTurn() {
 void Campaign::NoteProgress() {
     const double now = bot.driver.GameSeconds();
     if (exits.try_emplace(Loader().curLocationKey).second) lastProgress = now;
+    // Work on what opens no tile, such as the statue, is progress too.
+    int deeds = 0;
+    for (const auto& [deed, count] : bot.deeds) deeds += count;
+    if (std::exchange(lastDeeds, deeds) != deeds) lastDeed = now;
     for (const auto& [key, tile] : Location().AllLocationTiles()) {
         if (!tile->isOpenedLocation() || !openTiles.insert(key).second) continue;
         if (isVerbose)
             fmt::print("{:7.0f} s  {} took {:.0f} s, {} deaths\n", now, NameOf(key), now - lastProgress, bot.deaths);
         slowestTile = std::max(slowestTile, now - std::exchange(lastProgress, now));
     }
-    if (now - lastProgress > longestWithoutProgress) {
+    if (now - std::max(lastProgress, lastDeed) > longestWithoutProgress) {
         throw std::runtime_error("no progress in " + NameOf(Loader().curLocationKey) + " near " +
                                  NameOf(Loader().GetClosestTile(Player().Position())));
     }
@@ -135,6 +145,9 @@ void Campaign::WriteFigures(Json& figures) const {
     const auto regions = Singleton::GetSingleton<RegionDataController>().GetAllRegions().regionDataList;
     figures["regions_captured"] = static_cast<int>(std::ranges::count(regions, true, &RegionPartData::isPlayerRegion));
     for (const auto& [deed, count] : bot.deeds) figures[deed] = count;
+    for (const char* figure : {"statue_level", "guns_bought", "trades", "stacks_taken"}) {
+        figures[figure] = bot.deeds.GetOr(figure);
+    }
     figures["deaths"] = bot.deaths;
     figures["slowest_tile_seconds"] = TruncateToInt(slowestTile);
     figures["game_seconds"] = TruncateToInt(bot.driver.GameSeconds());

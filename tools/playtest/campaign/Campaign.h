@@ -37,6 +37,8 @@ private:
     /// The locations visited, with those that their triggers lead to.
     std::map<LocationKey, std::set<LocationKey>> exits;
     double lastProgress = 0;
+    double lastDeed = 0;
+    int lastDeeds = 0;
     double lastRestart = 0;
     double slowestTile = 0;
 };

@@ -31,19 +31,13 @@
 namespace scrap {
 
 using namespace Staging;
+using Errands::CanReach;
 using Errands::FieldOf;
+using Errands::IsRecorded;
 
 namespace {
 
 constexpr float presentationTime = 1.5f;
-
-/// A flag of the record that a thing keeps; false before it has one.
-bool IsRecorded(const IGetUniqueId& thing, std::string_view flag) {
-    const std::string text = Store::GetString(thing.UniqueIdentificator());
-    return !text.empty() && Json::Parse(text).At(flag).AsBool();
-}
-
-bool CanReach(const Component& thing) { return Bot::DistanceTo(thing.Position()).has_value(); }
 
 /// Walks up to each thing of a kind once.
 template <class T>
@@ -107,6 +101,13 @@ bool TravelByMap(Bot& bot, LocationKey key) {
 
 Json Errands::FieldOf(const Tracked& thing, std::string_view field) { return TypeRegistry::Inspect(thing).At(field); }
 
+bool Errands::IsRecorded(const IGetUniqueId& thing, std::string_view flag) {
+    const std::string text = Store::GetString(thing.UniqueIdentificator());
+    return !text.empty() && Json::Parse(text).At(flag).AsBool();
+}
+
+bool Errands::CanReach(const Component& thing) { return Bot::DistanceTo(thing.Position()).has_value(); }
+
 bool Errands::DefendRegion(Bot& bot) {
     const auto& attacks = Singleton::GetSingleton<RegionAttackController>();
     if (!attacks.IsAttacking()) return false;
@@ -147,6 +148,21 @@ bool Errands::UpgradeWeapon(Bot& bot) {
         if (!next || next->weapon->WeaponLevel() > FieldOf(*bench, "maxWeaponLevel").AsFloat()) continue;
         if (!Supplies::CanGet(next->needResourcesToUpgrade) || !bot.Attempt(*bench, next->weapon->Name())) continue;
         if (Purchase(bot, *bench, next->needResourcesToUpgrade, "MeleePanel/Buy")) bot.Note("weapons_bought");
+        return true;
+    }
+    return false;
+}
+
+bool Errands::BuyGun(Bot& bot) {
+    const std::string unlocked = Store::GetString("IsRangeWeaponUnlocked");
+    if (unlocked.empty() || !Json::Parse(unlocked).At("currentValue").AsBool()) return false;
+    const auto& ladder = Singleton::GetSingleton<WeaponUpgradeData>();
+    const float level = Player().playerWeaponController->CurRangeWeapon()->WeaponLevel();
+    for (const auto& bench : Bot::Around<RangeWeaponUpgradeWorkbench>()) {
+        const auto next = ladder.GetNextRangeWeapon(std::max(level, FieldOf(*bench, "minWeaponLevel").AsFloat()));
+        if (!next || next->weapon->WeaponLevel() > FieldOf(*bench, "maxWeaponLevel").AsFloat()) continue;
+        if (!Supplies::CanGet(next->needResourcesToUpgrade) || !bot.Attempt(*bench, next->weapon->Name())) continue;
+        if (Purchase(bot, *bench, next->needResourcesToUpgrade, "GunPanel/Buy")) bot.Note("guns_bought");
         return true;
     }
     return false;

@@ -19,11 +19,12 @@ public:
     bool Get(const ResourceTable& amounts);
 
     static int Held(ResourceType type);
+    /// Whether the open tiles have a trash can or a workbench that yields it.
+    static bool HasSource(ResourceType type, int depth = 0);
     /// What is left of a cost.
     static ResourceTable Remaining(const ResourceTable& cost, const ResourceTable& paid);
 
 private:
-    static bool HasSource(ResourceType type, int depth = 0);
     static Ref<TrashCan> BestCan(ResourceType type);
     static Ref<CraftWorkbench> BestBench(ResourceType type, int depth = 0);
 
