@@ -40,10 +40,13 @@ TEST_F(RegistryAndSavesTest, GlobalValuesAreWrittenOnlyOnChangeAndBeforeTheirEve
 }
 
 TEST_F(RegistryAndSavesTest, TheOlderRecordCarriesOverOnlyTheRangedWeapon) {
-    Store::SetString("GlobalSaveData", R"({"QualitySettings":3,"IsOpenRangeWeapon":true})");
+    Store::SetString("GlobalSaveData", R"({"QualitySettings":3,"MusicSettings":0.0,"IsOpenRangeWeapon":true})");
     StartServices();
     EXPECT_TRUE(Globals().isRangeWeaponUnlocked.Value());
     EXPECT_EQ(Globals().qualitySettings.Value(), 1);
+    // A new game is heard, whatever the older record held.
+    EXPECT_EQ(Globals().musicSettings.Value(), GlobalSaveData::defaultMusicVolume);
+    EXPECT_EQ(Globals().soundsSettings.Value(), GlobalSaveData::defaultSoundsVolume);
 }
 
 TEST_F(RegistryAndSavesTest, AnUnreadableRecordIsKeptAsideAndNamedInTheLog) {

@@ -280,18 +280,18 @@ bool MixVoice(Voice& voice, float* bus, size_t count) {
 }
 
 void Measure(float sample) {
-    Output& mixer = TheOutput();
-    Figures& figures = mixer.figures;
+    Output& output = TheOutput();
+    Figures& figures = output.figures;
     const float size = std::abs(sample);
     figures.peak = std::max(figures.peak, size);
     if (size >= 32767.0f / 32768) ++figures.clipped;
-    mixer.squares += sample * sample;
-    mixer.windowSquares += sample * sample;
-    if (++mixer.windowLength == static_cast<int>(rmsWindow * rate)) {
+    output.squares += sample * sample;
+    output.windowSquares += sample * sample;
+    if (++output.windowLength == static_cast<int>(rmsWindow * rate)) {
         figures.loudestRms =
-            std::max(figures.loudestRms, static_cast<float>(std::sqrt(mixer.windowSquares / mixer.windowLength)));
-        mixer.windowSquares = 0;
-        mixer.windowLength = 0;
+            std::max(figures.loudestRms, static_cast<float>(std::sqrt(output.windowSquares / output.windowLength)));
+        output.windowSquares = 0;
+        output.windowLength = 0;
     }
 }
 
