@@ -339,6 +339,16 @@ void FadeOutTunes() {
     }
 }
 
+/// Mixes `count` samples and sends them out.
+void Put(size_t count) {
+    if (count == 0) return;
+    const Samples samples = MixSamples(count);
+    if (const SDL_AudioDeviceID device = TheMixer().device) {
+        SDL_QueueAudio(device, samples.data(), static_cast<Uint32>(samples.size() * sizeof(std::int16_t)));
+    }
+    TheRecording().Write(samples);
+}
+
 }  // namespace
 
 void OpenDevice() {
@@ -426,10 +436,15 @@ void Mix(float realSeconds) {
         const auto due = static_cast<std::uint64_t>(mixer.realTime * rate);
         count = due > mixer.made ? due - mixer.made : 0;
     }
-    if (count == 0) return;
-    const Samples samples = MixSamples(count);
-    if (mixer.device) SDL_QueueAudio(mixer.device, samples.data(), static_cast<Uint32>(samples.size() * 2));
-    TheRecording().Write(samples);
+    Put(count);
+}
+
+void MixAhead(float seconds) {
+    Mixer& mixer = TheMixer();
+    if (!mixer.device) return;
+    const auto ahead = static_cast<Uint32>(seconds * rate);
+    const Uint32 queued = SDL_GetQueuedAudioSize(mixer.device) / sizeof(std::int16_t);
+    if (queued < ahead) Put(ahead - queued);
 }
 
 const std::vector<Start>& Started() { return TheOutput().started; }

@@ -29,6 +29,9 @@ float MusicVolume();
 
 /// Mixes what the frame has added to the output. Only the engine calls this, once a frame.
 void Mix(float realSeconds);
+/// Before a frame that will be long, such as a scene's load, queues this much for the device, so that it does not
+/// run dry. Only the engine calls this; without a device it does nothing.
+void MixAhead(float seconds);
 
 struct Start {
     double gameTime = 0;
