@@ -61,6 +61,19 @@ bool Purchase(Bot& bot, const Component& place, const ResourceTable& price, std:
     return isBought;
 }
 
+/// Buys what a weapon bench sells next. `nextAbove(level)` is the first rung above both that level and the weapon held.
+template <class Bench, class NextRung>
+bool BuyNextRung(Bot& bot, const NextRung& nextAbove, std::string_view button, const std::string& deed) {
+    for (const auto& bench : Bot::Around<Bench>()) {
+        const auto next = nextAbove(FieldOf(*bench, "minWeaponLevel").AsFloat());
+        if (!next || next->weapon->WeaponLevel() > FieldOf(*bench, "maxWeaponLevel").AsFloat()) continue;
+        if (!Supplies::CanGet(next->needResourcesToUpgrade) || !bot.Attempt(*bench, next->weapon->Name())) continue;
+        if (Purchase(bot, *bench, next->needResourcesToUpgrade, button)) bot.Note(deed);
+        return true;
+    }
+    return false;
+}
+
 bool WorkOnQuest(Bot& bot, const KillEnemyQuestCharacter& giver) {
     const auto& quest = Assets::Load<QuestBaseData>("quests/" + FieldOf(giver, "addToPlayerQuest").AsString());
     if (const auto* collect = dynamic_cast<const CollectQuestData*>(&quest)) {
@@ -143,14 +156,9 @@ bool Errands::RunQuests(Bot& bot) {
 bool Errands::UpgradeWeapon(Bot& bot) {
     const auto& ladder = Singleton::GetSingleton<WeaponUpgradeData>();
     const float level = Player().playerWeaponController->CurMelleeWeapon()->WeaponLevel();
-    for (const auto& bench : Bot::Around<MelleeWeaponUpgradeWorkbench>()) {
-        const auto next = ladder.GetNextMelleeWeapon(std::max(level, FieldOf(*bench, "minWeaponLevel").AsFloat()));
-        if (!next || next->weapon->WeaponLevel() > FieldOf(*bench, "maxWeaponLevel").AsFloat()) continue;
-        if (!Supplies::CanGet(next->needResourcesToUpgrade) || !bot.Attempt(*bench, next->weapon->Name())) continue;
-        if (Purchase(bot, *bench, next->needResourcesToUpgrade, "MeleePanel/Buy")) bot.Note("weapons_bought");
-        return true;
-    }
-    return false;
+    return BuyNextRung<MelleeWeaponUpgradeWorkbench>(
+        bot, [&](float above) { return ladder.GetNextMelleeWeapon(std::max(level, above)); }, "MeleePanel/Buy",
+        "weapons_bought");
 }
 
 bool Errands::BuyGun(Bot& bot) {
@@ -158,14 +166,9 @@ bool Errands::BuyGun(Bot& bot) {
     if (unlocked.empty() || !Json::Parse(unlocked).At("currentValue").AsBool()) return false;
     const auto& ladder = Singleton::GetSingleton<WeaponUpgradeData>();
     const float level = Player().playerWeaponController->CurRangeWeapon()->WeaponLevel();
-    for (const auto& bench : Bot::Around<RangeWeaponUpgradeWorkbench>()) {
-        const auto next = ladder.GetNextRangeWeapon(std::max(level, FieldOf(*bench, "minWeaponLevel").AsFloat()));
-        if (!next || next->weapon->WeaponLevel() > FieldOf(*bench, "maxWeaponLevel").AsFloat()) continue;
-        if (!Supplies::CanGet(next->needResourcesToUpgrade) || !bot.Attempt(*bench, next->weapon->Name())) continue;
-        if (Purchase(bot, *bench, next->needResourcesToUpgrade, "GunPanel/Buy")) bot.Note("guns_bought");
-        return true;
-    }
-    return false;
+    return BuyNextRung<RangeWeaponUpgradeWorkbench>(
+        bot, [&](float above) { return ladder.GetNextRangeWeapon(std::max(level, above)); }, "GunPanel/Buy",
+        "guns_bought");
 }
 
 bool Errands::FreeCaptive(Bot& bot) {
