@@ -45,4 +45,8 @@ finds prefabs/places/statue.json 's/"radius": 2.3/"radius": 1.3/' 'Loc_Base: .*/
 finds locations/base.json 's/"spawn": \[0.4, -4.8\]/"spawn": [0, -4]/' \
     'Loc_Base: Loc_Base_1/Spawn: the spawn point lies in the zone .*/Statue/Zone'
 
+# A taxi whose road and tunnel stand beside a tile that opens later, out in the water while that one is closed.
+finds locations/slum.json 's/taxi\/paid -6 6 90/taxi\/paid 0 6 90/' \
+    'Loc_1_Slum: Loc_1_7/Things/Taxi: the taxi.s road reaches beside Loc_1_8, which may still be closed'
+
 exit $status
