@@ -1,3 +1,4 @@
+#include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/effects/SpriteRenderer.h"
@@ -51,6 +52,10 @@ protected:
     static bool IsMarkerShown(const std::string& boss) {
         return FindObject("Marker_" + boss + "/Badge").LocalScale().x > 0;
     }
+    /// How often a sound has been started so far.
+    static long Heard(std::string_view sound) {
+        return std::ranges::count(Audio::Started(), sound, &Audio::Start::sound);
+    }
     static float OffCentre(std::string_view path) {
         return glm::distance(ScreenPointOf(FindObject(path)), Vector2(270, 480));
     }
@@ -70,8 +75,10 @@ protected:
 
 TEST_F(WorldMap, RevealsFlickersAndDragsAndGivesControlBack) {
     StartIn(LocationKey::Loc_3_Suburbs, R"("killedRegionDefenceBosses": [0])");
+    const long opened = Heard("sounds/map"), closed = Heard("sounds/panel-close");
     Tap("MapButton");
     AwaitMap();
+    EXPECT_EQ(Heard("sounds/map"), opened + 1);
     EXPECT_FALSE(Staging::Player().HasControl());
     EXPECT_EQ(Tile("Loc_1_1").Image().Alpha(), 1);
     EXPECT_EQ(Tile("Loc_3_2").Image().Alpha(), 1);
@@ -97,6 +104,7 @@ TEST_F(WorldMap, RevealsFlickersAndDragsAndGivesControlBack) {
     EXPECT_EQ(Get("WorldMap/Content", "Object.localPosition.x"), Get("WorldMap", "MapObjectController.movingBounds.y"));
 
     Close();
+    EXPECT_EQ(Heard("sounds/panel-close"), closed + 1);
     EXPECT_EQ(Tile("Loc_3_2").Image().Alpha(), 0);
     EXPECT_EQ(Tile("Loc_3_4").Image().Alpha(), 0);
 }
@@ -144,11 +152,14 @@ TEST_F(WorldMap, TheButtonIsOfferedByLocationAndWaitsForALevelUp) {
     BoatController::OnBoatUse()(false, nullptr);
 
     Hub().InvokeOnModifiersUIShow();
+    const long opened = Heard("sounds/map");
     Tap(button);
     Play(2);
     EXPECT_TRUE(Staging::Player().HasControl());
+    EXPECT_EQ(Heard("sounds/map"), opened) << "the map is heard as it opens";
     Hub().InvokeOnModifiersUIHide();
     AwaitMap();
+    EXPECT_EQ(Heard("sounds/map"), opened + 1);
     EXPECT_TRUE(Tile("Loc_3_3").ZoneCaptured()) << "an earlier region";
     EXPECT_FALSE(Tile("Loc_4_2").ZoneCaptured());
 
@@ -214,8 +225,11 @@ TEST_F(WorldMap, ARequestDuringALoadWaitsForIt) {
 
 TEST_F(WorldMap, StaysShutWhileItIsDisabled) {
     options.remoteOverrides["IsMapEnabled"] = 0;
+    const long alarms = Heard("sounds/alarm"), opened = Heard("sounds/map");
     StartAttackSeenFrom(LocationKey::Loc_4_Beach);
     Play(4);
+    EXPECT_EQ(Heard("sounds/alarm"), alarms + 1);
+    EXPECT_EQ(Heard("sounds/map"), opened);
     EXPECT_FALSE(FindObject("MapButton").IsActive());
     EXPECT_TRUE(Staging::Player().HasControl());
     EXPECT_EQ(FindObject("AttackTimer").LocalScale().x, 1);

@@ -37,8 +37,14 @@ void MomentSounds::Start() {
     hub.OnAttackRegionWin.Subscribe(this, play(defenceWon));
     hub.OnRegionCatched.Subscribe(this, play(captured));
     hub.OnEnemyRegionKillDefenceBoss.Subscribe(this, play(bossDefeated));
-    hub.OnShowMap.Subscribe(this, play(mapOpened));
-    hub.OnCloseMap.Subscribe(this, play(mapClosed));
+    // A request to show the map may wait for a load, or be refused: the map is heard as it opens and as it goes.
+    hub.OnOpenMapButtonClick.Subscribe(this, [this] {
+        isMapOpen = true;
+        Audio::Play(mapOpened);
+    });
+    hub.OnHideMap.Subscribe(this, [this] {
+        if (std::exchange(isMapOpen, false)) Audio::Play(mapClosed);
+    });
     hub.OnShowNoInternetUIPopUp.Subscribe(this, play(noConnection));
 
     auto& player = Singleton::GetSingleton<PlayerController>();

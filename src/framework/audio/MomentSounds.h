@@ -28,6 +28,7 @@ private:
     std::string playerRespawn;
     std::string noConnection;
     bool hasLocation = false;
+    bool isMapOpen = false;
 };
 
 }  // namespace scrap
