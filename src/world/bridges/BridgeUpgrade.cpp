@@ -1,6 +1,7 @@
 #include "world/bridges/BridgeUpgrade.h"
 
 #include "economy/zones/InteractableAreaHelper.h"
+#include "engine/audio/Audio.h"
 #include "framework/analytics/AnalyticsController.h"
 #include "framework/common/Extensions.h"
 #include "framework/save/SaveLoadSystem.h"
@@ -73,6 +74,8 @@ void BridgeUpgrade::CheckIsOpened() {
     if (IsOpen() || !IsCostMet()) return;
     currentUpgradeLevel = std::min(currentUpgradeLevel + 1, LevelCount());
     UpdateVizual(currentUpgradeLevel - 1);
+    // Only a section just paid for is heard; those rebuilt as the location loads are not.
+    Audio::Play("sounds/build");
     if (currentUpgradeLevel < LevelCount()) {
         BeginNextLevel();
     } else {
