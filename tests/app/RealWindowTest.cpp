@@ -39,7 +39,7 @@ protected:
 
     /// The window must go on answering while xdotool works.
     void Do(const std::string& actions) {
-        const std::string command = "xdotool search --sync --name 'Scrapside test' " + actions;
+        const std::string command = "xdotool search --sync --onlyvisible --name 'Scrapside test' " + actions;
         auto status = std::async(std::launch::async, [&] { return std::system(command.c_str()); });
         PlayUntil([&] { return status.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
         EXPECT_EQ(status.get(), 0) << command;

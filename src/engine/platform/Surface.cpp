@@ -46,7 +46,8 @@ SDL_Window* OpenWindow(Surface::Kind kind, const std::string& title) {
     const bool knowsDesktop = SDL_GetDisplayUsableBounds(0, &desktop) == 0;
     const int height = knowsDesktop ? std::min(tallestWindow, desktop.h * 92 / 100) : tallestWindow;
     const Uint32 flags =
-        kind == Surface::Kind::Window ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN;
+        // A window is shown once it has something to show: see `Window::Draw`.
+        SDL_WINDOW_HIDDEN | (kind == Surface::Kind::Window ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : 0);
     return SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, height * 9 / 16, height,
                             SDL_WINDOW_OPENGL | flags);
 }

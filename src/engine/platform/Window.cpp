@@ -49,7 +49,8 @@ Window::Window(const std::string& title) : surface(Surface::Kind::Window, title)
     // A finger must not count twice.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    SDL_SetWindowMinimumSize(surface.Handle(), 180, 320);
+    // Below this, the interface's smallest texts are no longer readable.
+    SDL_SetWindowMinimumSize(surface.Handle(), smallest.x, smallest.y);
     SDL_GL_SetSwapInterval(1);
     Haptics::OnPulse().Subscribe(this, &Window::Vibrate);
     MeasureScreen();
@@ -65,8 +66,14 @@ bool Window::ReadInput() {
 
 void Window::Draw() {
     if (SDL_GetWindowFlags(surface.Handle()) & SDL_WINDOW_MINIMIZED) return;
-    surface.GetGraphics().DrawToWindow();
+    const FrameStats drawn = surface.GetGraphics().DrawToWindow();
     SDL_GL_SwapWindow(surface.Handle());
+    // The window opens on its first picture, the loading screen, rather than on a blank while the game starts.
+    constexpr int longestWait = 30;
+    if (!isShown && (drawn.draws > 0 || ++blankFrames > longestWait)) {
+        SDL_ShowWindow(surface.Handle());
+        isShown = true;
+    }
 }
 
 void Window::MeasureScreen() {

@@ -15,6 +15,9 @@ namespace scrap {
 /// Open it inside a run of the engine, and close it after that run's end.
 class Window : public Tracked {
 public:
+    /// The least size, in points, at which the interface stays readable: two thirds of the size it is laid out for.
+    static constexpr Vector2Int smallest{360, 640};
+
     explicit Window(const std::string& title);
 
     /// Feeds `Input` with all that happened since the last call; false once the player has closed the window.
@@ -33,6 +36,8 @@ private:
     /// The device's ids of the fingers that are down, at the place of the small number that `Input` knows each by.
     std::vector<std::optional<std::int64_t>> fingers;
     bool isClosed = false;
+    bool isShown = false;
+    int blankFrames = 0;
 };
 
 /// The folder in which this user's programs keep their data, with `name` below it.

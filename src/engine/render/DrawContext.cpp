@@ -14,6 +14,7 @@ const DrawContext::MeshItem looseItem{.isInView = true, .castsShadow = false};
 struct Events {
     Event<DrawContext&> world;
     Event<DrawList&> screen;
+    Event<bool&> covered;
 };
 
 }  // namespace
@@ -54,5 +55,7 @@ void DrawContext::AddItem(const Mesh& mesh, std::span<const Matrix> transforms, 
 Event<DrawContext&>& DrawEvents::OnDrawWorld() { return RunLocal<Events>().world; }
 
 Event<DrawList&>& DrawEvents::OnDrawScreen() { return RunLocal<Events>().screen; }
+
+Event<bool&>& DrawEvents::OnAskScreenCovered() { return RunLocal<Events>().covered; }
 
 }  // namespace scrap

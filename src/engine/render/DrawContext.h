@@ -67,6 +67,9 @@ namespace DrawEvents {
 Event<DrawContext&>& OnDrawWorld();
 /// For the interface, which lies over the world.
 Event<DrawList&>& OnDrawScreen();
+/// Asked before the world is drawn: whoever hides the whole screen behind something opaque, such as a loading screen,
+/// sets it, and the world is left out.
+Event<bool&>& OnAskScreenCovered();
 
 }  // namespace DrawEvents
 

@@ -83,7 +83,9 @@ public:
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glDisable(GL_DITHER);
         const Camera* camera = Camera::Main();
-        const RenderTarget& picture = camera ? DrawWorld(*camera, samples) : DrawNothing();
+        bool isCovered = false;
+        DrawEvents::OnAskScreenCovered()(isCovered);
+        const RenderTarget& picture = camera && !isCovered ? DrawWorld(*camera, samples) : DrawNothing();
         DrawScreen();
         return picture;
     }

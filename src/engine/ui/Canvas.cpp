@@ -9,6 +9,7 @@
 #include "engine/render/DrawContext.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/CanvasWalk.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/KeptInSight.h"
 #include "engine/ui/Painter.h"
 
@@ -26,6 +27,9 @@ struct Canvases : Tracked {
         });
         DrawEvents::OnDrawWorld().Subscribe(this, [this](DrawContext& context) {
             for (const Canvas* canvas : inWorld) canvas->DrawInWorld(context);
+        });
+        DrawEvents::OnAskScreenCovered().Subscribe(this, [this](bool& covered) {
+            covered |= std::ranges::any_of(onScreen, [](const Canvas* canvas) { return canvas->CoversScreen(); });
         });
     }
 
@@ -73,6 +77,19 @@ Vector3 Canvas::FromScreen(Vector2 pixels) const {
 
 Vector2 Canvas::ToScreen(Vector3 position) const {
     return ScreenMatrix() * Vector4(GetObject().InverseTransformPoint(position), 1);
+}
+
+bool Canvas::CoversScreen() const {
+    const Area screen{Vector2(0), Vector2(Screen::Size())};
+    const auto covers = [&screen](const Object& object) {
+        const auto* panel = object.GetComponent<Image>();
+        if (!panel || !panel->IsEnabled() || panel->GetSprite() || panel->Alpha() < 1) return false;
+        if (!object.IsActive() || GroupState::Of(object).alpha < 1) return false;
+        const Area area = Rect::Of(const_cast<Object&>(object)).ScreenArea();
+        return area.Contains(screen.min) && area.Contains(screen.max);
+    };
+    if (covers(GetObject())) return true;
+    return std::ranges::any_of(GetObject().Children(), [&covers](const Object* child) { return covers(*child); });
 }
 
 void Canvas::DrawOnScreen(DrawList& list) const {

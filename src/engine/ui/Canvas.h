@@ -44,6 +44,8 @@ public:
     /// checks of the layout.
     std::vector<DrawnPiece> DrawnPieces(const Camera* camera) const;
 
+    /// Whether an opaque panel of its own, or of one of its children, hides the whole screen.
+    bool CoversScreen() const;
     void DrawOnScreen(DrawList& list) const;
     void DrawInWorld(DrawContext& context) const;
     /// Fades the world canvases that give way while they cover something kept in sight, and back when they no

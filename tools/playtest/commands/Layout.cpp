@@ -104,7 +104,7 @@ std::string ReadFile(const std::filesystem::path& path) {
 }
 
 void RunLayout(Driver& driver, const Command::Values& values, Json& figures) {
-    LayoutCheck check(values.at("--shots"));
+    LayoutCheck check(values.at("--shots"), values.at("--every") == "yes");
     check.MakeCurrent();
     std::vector<std::filesystem::path> scripts;
     if (const std::string& folder = values.at("--views"); !folder.empty()) {
@@ -141,7 +141,8 @@ const Command layout{"layout",
                       {"--location", "Tours this one alone", ""},
                       {"--tour", "\"no\" leaves out the tour of the locations", "yes"},
                       {"--views", "A folder of scripts that stage views and look at them with `layout NAME`", ""},
-                      {"--shots", "A folder for pictures of what it finds", ""}},
+                      {"--shots", "A folder for pictures of what it finds", ""},
+                      {"--every", "\"yes\" saves a picture of every view", "no"}},
                      RunLayout};
 
 }  // namespace

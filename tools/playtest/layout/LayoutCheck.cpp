@@ -138,7 +138,8 @@ LayoutCheck::~LayoutCheck() {
     if (current == this) current = nullptr;
 }
 
-LayoutCheck::LayoutCheck(std::string shotFolder) : shotFolder(std::move(shotFolder)) {
+LayoutCheck::LayoutCheck(std::string shotFolder, bool everyView)
+    : shotFolder(std::move(shotFolder)), everyView(everyView) {
     for (const char* list : lists) found[list] = Json::Members{{"count", 0}, {"list", Json::Array{}}};
 }
 
@@ -219,7 +220,7 @@ int LayoutCheck::Survey(Driver& driver, const std::string& view) {
     }
 
     constexpr int mostShots = 400;
-    if (isNew && !shotFolder.empty() && shots < mostShots) {
+    if ((isNew || everyView) && !shotFolder.empty() && shots < mostShots) {
         Bitmap picture = driver.GetGraphics().Capture();
         for (const Finding& finding : findings) {
             Frame(picture, finding.what->piece.area, ColorOf(finding.list));

@@ -20,8 +20,9 @@ public:
     void MakeCurrent();
     ~LayoutCheck();
 
-    /// With a folder, each view that shows something new is saved there with the findings framed.
-    explicit LayoutCheck(std::string shotFolder = {});
+    /// With a folder, each view that shows something new, or with `everyView` each view, is saved there with the
+    /// findings framed.
+    explicit LayoutCheck(std::string shotFolder = {}, bool everyView = false);
 
     /// Looks at what is on the screen now; `view` names it in the lists. The number of findings.
     int Survey(Driver& driver, const std::string& view);
@@ -32,6 +33,7 @@ public:
 
 private:
     std::string shotFolder;
+    bool everyView;
     int views = 0;
     int shots = 0;
     Json found = Json::Members{};
