@@ -104,14 +104,14 @@ std::vector<DrawnPiece> Canvas::DrawnPieces(const Camera* camera) const {
         });
     }
     if (!camera) return {};
-    const std::optional<InView> view = ViewIn(*camera, true);
+    const std::optional<InView> view = ViewIn(*camera, true, true);
     if (!view || camera->WorldToScreenPoint(Vector3(view->matrix[3])).z <= 0) return {};
     return CanvasWalk(*this, view->matrix, CanvasWalk::Purpose::Drawing, DrawnAlpha()).Pieces([camera](Vector3 point) {
         return Vector2(camera->WorldToScreenPoint(point));
     });
 }
 
-std::optional<Canvas::InView> Canvas::ViewIn(const Camera& camera, bool moved, bool* beyond) const {
+std::optional<Canvas::InView> Canvas::ViewIn(const Camera& camera, bool keptInView, bool lifted, bool* beyond) const {
     const Object& object = GetObject();
     Vector3 center = Position();
     const Vector3 scale = object.WorldScale() * unit;
@@ -125,9 +125,11 @@ std::optional<Canvas::InView> Canvas::ViewIn(const Camera& camera, bool moved, b
     constexpr float smallestVisible = 0.02f;
     if (!(pixelsPerUnit > smallestVisible)) return {};
 
-    if (moved) {
+    // Out of the way of what it was measured to cover where it is kept in view, and then still in view.
+    if (keptInView) center = DrawnCenter(camera, center, pixelsPerUnit, metresPerUnit, beyond);
+    if (lifted && wayLift != 0) {
         center += camera.GetObject().Up() * (wayLift * metresPerUnit / pixelsPerUnit);
-        center = DrawnCenter(camera, center, pixelsPerUnit, metresPerUnit, beyond);
+        if (keptInView) center = DrawnCenter(camera, center, pixelsPerUnit, metresPerUnit, nullptr);
     }
     const Quaternion rotation = faceCamera ? camera.GetObject().Rotation() : object.Rotation();
     return InView{Compose(center, rotation, scale), pixelsPerUnit};
@@ -159,15 +161,15 @@ Vector3 Canvas::DrawnCenter(const Camera& camera, Vector3 center, float pixelsPe
 }
 
 void Canvas::DrawInWorld(DrawContext& context) const {
-    const std::optional<InView> view = ViewIn(context.GetCamera(), true);
+    const std::optional<InView> view = ViewIn(context.GetCamera(), true, true);
     if (!view) return;
     context.BeginGroup(Vector3(view->matrix[3]), queue, order);
     Painter painter(context.List(), 1 / view->pixelsPerUnit, depthTest);
     CanvasWalk(*this, view->matrix, CanvasWalk::Purpose::Drawing, DrawnAlpha()).Paint(painter);
 }
 
-std::optional<Area> Canvas::AreaOnScreen(const Camera& camera, bool moved) const {
-    const std::optional<InView> view = ViewIn(camera, moved);
+std::optional<Area> Canvas::AreaOnScreen(const Camera& camera, bool lifted) const {
+    const std::optional<InView> view = ViewIn(camera, true, lifted);
     if (!view) return {};
     const Area area = CanvasWalk(*this, view->matrix, CanvasWalk::Purpose::Drawing).DrawnArea([&](Vector3 point) {
         return Vector2(camera.WorldToScreenPoint(point));
@@ -195,21 +197,33 @@ void Canvas::GiveWayAll() {
     for (Canvas* canvas : RunLocal<Canvases>().inWorld) {
         if (canvas->keepInView) {
             bool beyond = !camera;
-            if (camera && !canvas->ViewIn(*camera, true, &beyond)) beyond = true;
+            if (camera && !canvas->ViewIn(*camera, true, true, &beyond)) beyond = true;
             canvas->viewAlpha += std::clamp((beyond ? 0.0f : 1.0f) - canvas->viewAlpha, -step, step);
         }
         if (canvas->giveWay == GiveWay::Never) continue;
-        // Measured where it hangs, not where it was moved to, so that it stays moved while it would cover.
+        // Measured where it hangs, kept in view, not where it was moved to, so that it stays moved while it would
+        // cover.
         const std::optional<Area> area = kept.empty() ? std::nullopt : canvas->AreaOnScreen(*camera);
         float lift = 0;
         float drop = 0;
         bool fade = false;
         float faded = fadedOverThing;
         const bool rises = canvas->giveWay == GiveWay::Rise;
+        const auto givesWayTo = [canvas, camera](const Canvas& label) {
+            // Of two labels of the world, one gives way to the other: that of a later queue, such as a damage
+            // number to a speech bubble, and in the same queue the farther to the nearer, which is drawn over it.
+            if (&label == canvas) return false;
+            if (label.queue != canvas->queue) return label.queue < canvas->queue;
+            const Vector3 eye = camera->GetObject().Position();
+            return Distance(label.Position(), eye) < Distance(canvas->Position(), eye);
+        };
+        std::vector<Area> labels;
+        for (const KeptInSight::Sight& sight : kept) {
+            if (sight.canvas && givesWayTo(*sight.canvas)) labels.push_back(sight.area);
+        }
         for (const KeptInSight::Sight& sight : kept) {
             if (!area || !sight.area.Overlaps(*area)) continue;
-            // Of the labels of the world, those drawn over others give way to them.
-            if (sight.canvas && (sight.canvas == canvas || sight.canvas->queue >= canvas->queue)) continue;
+            if (sight.canvas && !givesWayTo(*sight.canvas)) continue;
             // A thing is cleared by rising over it and a widget of the interface by sinking below it, unless that
             // would take it far from its place.
             if (sight.isWidget) {
@@ -231,8 +245,12 @@ void Canvas::GiveWayAll() {
                     fade = true;
             }
         }
-        // Caught between the two, it stays and fades, as far as under a widget.
-        if (lift > 0 && drop > 0) {
+        // Caught between the two, or still on a label where it rose to, it stays and fades, as far as under a
+        // widget: letters on letters are read as neither.
+        const bool staysOnLabel = area && std::ranges::any_of(labels, [&](const Area& label) {
+            return label.Overlaps(area->Moved({0, lift - drop}));
+        });
+        if ((lift > 0 && drop > 0) || staysOnLabel) {
             fade = true;
             faded = fadedOverWidget;
         }
@@ -240,7 +258,8 @@ void Canvas::GiveWayAll() {
         if (!canvas->hasGivenWay) {
             canvas->wayLift = shift;
             canvas->wayAlpha = fade ? faded : 1;
-            canvas->hasGivenWay = true;
+            // Until it draws something, such as while it grows from nothing, it has not been placed yet.
+            canvas->hasGivenWay = area.has_value() || kept.empty();
             continue;
         }
         canvas->wayLift += (shift - canvas->wayLift) * std::min(1.0f, delta * moveRate);

@@ -59,16 +59,16 @@ protected:
 private:
     friend class KeptInSight;
 
-    /// Where, how large and how turned it is drawn, `moved` out of the way and into view or at its place, in `camera`'s
-    /// view; empty when it is out of view.
+    /// Where, how large and how turned it is drawn, slid into view and lifted out of the way or at its place, in
+    /// `camera`'s view; empty when it is out of view.
     struct InView {
         Matrix matrix;
         float pixelsPerUnit;
     };
     /// `beyond` tells whether it was slid in as far as it may go and still does not fit.
-    std::optional<InView> ViewIn(const Camera& camera, bool moved, bool* beyond = nullptr) const;
-    /// The pixels its widgets cover, where it hangs or where it is drawn.
-    std::optional<Area> AreaOnScreen(const Camera& camera, bool moved = false) const;
+    std::optional<InView> ViewIn(const Camera& camera, bool keptInView, bool lifted, bool* beyond = nullptr) const;
+    /// The pixels its widgets cover, kept in view, and lifted out of the way or not.
+    std::optional<Area> AreaOnScreen(const Camera& camera, bool lifted = false) const;
     /// At `center`, or slid back into view.
     Vector3 DrawnCenter(const Camera& camera, Vector3 center, float pixelsPerUnit, float metresPerUnit,
                         bool* beyond) const;

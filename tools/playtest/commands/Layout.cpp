@@ -104,6 +104,8 @@ std::string ReadFile(const std::filesystem::path& path) {
 }
 
 void RunLayout(Driver& driver, const Command::Values& values, Json& figures) {
+    // Read before the first start, which may give the driver a temporary save folder.
+    const DriverOptions scriptOptions = driver.options;
     LayoutCheck check(values.at("--shots"), values.at("--every") == "yes");
     check.MakeCurrent();
     std::vector<std::filesystem::path> scripts;
@@ -124,9 +126,11 @@ void RunLayout(Driver& driver, const Command::Values& values, Json& figures) {
                 Errors::Guard({}, [&] { Tour(driver, check, key, SizeName(size)); });
             }
         }
+        // One game runs at a time.
+        driver.Quit();
         for (const auto& script : scripts) {
             // Each on a save of its own.
-            Driver staged(driver.options);
+            Driver staged(scriptOptions);
             staged.SetScreenSize(size);
             staged.RunScript(ReadFile(script), script.string());
         }
