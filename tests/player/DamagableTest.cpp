@@ -69,5 +69,16 @@ TEST_F(HitPoints, AHitFlashesShowsTheBarAndFloatsANumberThatGoesAway) {
     EXPECT_EQ(bar.Alpha(), 0);
 }
 
+TEST_F(HitPoints, TheBarGoesWithTheLastHit) {
+    health.Initialization(health, BandType::AllEnemy, 10, 10);
+    const auto& bar = victim.FindBelow("Bar")->RequireComponent<CanvasGroup>();
+    health.Damage(4);
+    Play(1.1f);
+    EXPECT_EQ(bar.Alpha(), 1);
+    health.Damage(attacker, 8);
+    Play(0.2f);
+    EXPECT_EQ(bar.Alpha(), 0);
+}
+
 }  // namespace
 }  // namespace scrap

@@ -248,8 +248,8 @@ void Canvas::GiveWayAll() {
         // Caught between the two, or still on a label where it rose to, it stays and fades, as far as under a
         // widget: letters on letters are read as neither.
         const bool staysOnLabel = area && std::ranges::any_of(labels, [&](const Area& label) {
-            return label.Overlaps(area->Moved({0, lift - drop}));
-        });
+                                      return label.Overlaps(area->Moved({0, lift - drop}));
+                                  });
         if ((lift > 0 && drop > 0) || staysOnLabel) {
             fade = true;
             faded = fadedOverWidget;

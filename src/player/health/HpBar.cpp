@@ -11,6 +11,7 @@ namespace {
 
 constexpr float fillTime = 0.5f;
 constexpr float fadeTime = 0.5f;
+constexpr float deathFadeTime = 0.15f;
 
 }  // namespace
 
@@ -47,6 +48,8 @@ void HpBar::UpdateValues(float hp, float maxHp) {
 
     if (hp < curHP) SpawnDamagetext(curHP - hp);
     curHP = hp;
+    // The dead need no bar, and it would stand over what they leave behind.
+    if (fraction <= 0) content->TweenAlpha(0, deathFadeTime);
 }
 
 void HpBar::SpawnDamagetext(float damage) const {
