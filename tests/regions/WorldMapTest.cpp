@@ -56,8 +56,10 @@ protected:
     static long Heard(std::string_view sound) {
         return std::ranges::count(Audio::Started(), sound, &Audio::Start::sound);
     }
+
+    /// From the point on which the map brings what it focuses.
     static float OffCentre(std::string_view path) {
-        return glm::distance(ScreenPointOf(FindObject(path)), Vector2(270, 480));
+        return glm::distance(ScreenPointOf(FindObject(path)), ScreenPointOf(FindObject("WorldMap/Center")));
     }
 
     void AwaitMap() {

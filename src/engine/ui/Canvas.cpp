@@ -137,15 +137,22 @@ std::optional<Canvas::InView> Canvas::ViewIn(const Camera& camera, bool keptInVi
 
 Vector3 Canvas::DrawnCenter(const Camera& camera, Vector3 center, float pixelsPerUnit, float metresPerUnit,
                             bool* beyond) const {
-    if (!keepInView || !faceCamera) return center;
+    if (!keepInView) return center;
     // What its widgets cover, which may reach well beyond its own rectangle (a bubble on a small anchor).
     const Vector3 scale = GetObject().WorldScale() * unit;
-    const Matrix matrix = Compose(center, camera.GetObject().Rotation(), scale);
+    const Matrix matrix = Compose(center, faceCamera ? camera.GetObject().Rotation() : GetObject().Rotation(), scale);
     const Area area = CanvasWalk(*this, matrix, CanvasWalk::Purpose::Drawing).DrawnArea([&](Vector3 point) {
         return Vector2(camera.WorldToScreenPoint(point));
     });
     if (area.min.x > area.max.x) return center;
     const Vector2 screen = Vector2(Screen::Size());
+    // One that lies in the world, such as a button on a map, stays where it is and fades away while the edge cuts it.
+    if (!faceCamera) {
+        if (beyond && !(area.min.x >= 0 && area.min.y >= 0 && area.max.x <= screen.x && area.max.y <= screen.y)) {
+            *beyond = true;
+        }
+        return center;
+    }
     const float margin = 6 * ScreenScale();
     Vector2 shift{0};
     for (int axis : {0, 1}) {
@@ -184,7 +191,7 @@ void Canvas::GiveWayAll() {
         camera ? KeptInSight::OnScreen(*camera) : std::vector<KeptInSight::Sight>();
     // Quick enough to clear the way as one walks in, slow enough not to flicker at an edge.
     constexpr float fadeSeconds = 0.25f;
-    constexpr float moveRate = 10;
+    constexpr float moveRate = 20;
     // Over a thing it stays readable; over a widget, which is drawn on top of it, it only muddles it.
     constexpr float fadedOverThing = 0.4f;
     constexpr float fadedOverWidget = 0.15f;
@@ -217,9 +224,10 @@ void Canvas::GiveWayAll() {
             const Vector3 eye = camera->GetObject().Position();
             return Distance(label.Position(), eye) < Distance(canvas->Position(), eye);
         };
-        std::vector<Area> labels;
+        // Where it may not end up: on a widget, or on a label that it gives way to.
+        std::vector<Area> barred;
         for (const KeptInSight::Sight& sight : kept) {
-            if (sight.canvas && givesWayTo(*sight.canvas)) labels.push_back(sight.area);
+            if (sight.isWidget || (sight.canvas && givesWayTo(*sight.canvas))) barred.push_back(sight.area);
         }
         for (const KeptInSight::Sight& sight : kept) {
             if (!area || !sight.area.Overlaps(*area)) continue;
@@ -239,18 +247,29 @@ void Canvas::GiveWayAll() {
                 }
             } else {
                 const float needed = sight.area.max.y + gap - area->min.y;
-                if (rises && needed <= farthestMove * sight.area.Size().y)
+                // A label kept in view at the top edge goes below another label rather than out of view.
+                const float below = area->max.y + gap - sight.area.min.y;
+                const bool isAtTop =
+                    canvas->keepInView && sight.canvas && area->max.y + needed > static_cast<float>(Screen::Height());
+                if (rises && isAtTop && below <= farthestMove * sight.area.Size().y) {
+                    drop = std::max(drop, below);
+                } else if (rises && !isAtTop && needed <= farthestMove * sight.area.Size().y) {
                     lift = std::max(lift, needed);
-                else
+                } else {
                     fade = true;
+                }
             }
         }
-        // Caught between the two, or still on a label where it rose to, it stays and fades, as far as under a
-        // widget: letters on letters are read as neither.
-        const bool staysOnLabel = area && std::ranges::any_of(labels, [&](const Area& label) {
-                                      return label.Overlaps(area->Moved({0, lift - drop}));
-                                  });
-        if ((lift > 0 && drop > 0) || staysOnLabel) {
+        // Caught between the two, or moved onto another widget or label, or left on a label, it stays and fades, as
+        // far as under a widget: letters on letters are read as neither.
+        const bool endsOnOther = area && std::ranges::any_of(barred, [&](const Area& other) {
+                                     return other.Overlaps(area->Moved({0, lift - drop}));
+                                 });
+        // Kept in view, it cannot be moved out of it.
+        const float height = static_cast<float>(Screen::Height());
+        const bool endsOutOfView = area && canvas->keepInView && (lift > 0 || drop > 0) &&
+                                   (area->max.y + lift - drop > height || area->min.y + lift - drop < 0);
+        if ((lift > 0 && drop > 0) || endsOnOther || endsOutOfView) {
             fade = true;
             faded = fadedOverWidget;
         }

@@ -12,6 +12,18 @@ struct Kept {
     std::vector<KeptInSight*> enabled;
 };
 
+/// A widget with all that it draws, such as icons that stand out of its rows.
+Area DrawnArea(const Rect& rect) {
+    Area area = rect.ScreenArea();
+    for (const Object* child : rect.GetObject().Children()) {
+        const Rect* inner = child->IsActive() ? child->GetComponent<Rect>() : nullptr;
+        if (!inner || child->LocalScale().x <= 0) continue;
+        const Area drawn = DrawnArea(*inner);
+        area = {glm::min(area.min, drawn.min), glm::max(area.max, drawn.max)};
+    }
+    return area;
+}
+
 }  // namespace
 
 REGISTER_TYPE(KeptInSight);
@@ -30,7 +42,7 @@ std::vector<KeptInSight::Sight> KeptInSight::OnScreen(const Camera& camera) {
             const Canvas* canvas = rect->GetCanvas();
             if (!canvas || GroupState::Of(object).alpha <= 0 || object.WorldScale().y <= 0) continue;
             if (canvas->IsOnScreen()) {
-                sights.push_back({rect->ScreenArea(), true});
+                sights.push_back({DrawnArea(*rect), true});
             } else if (const std::optional<Area> area = canvas->AreaOnScreen(camera, true)) {
                 sights.push_back({*area, false, canvas});
             }

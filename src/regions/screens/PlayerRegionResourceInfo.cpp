@@ -62,6 +62,9 @@ void PlayerRegionResourceInfo::Start() {
     auto& hub = Singleton::GetSingleton<UIController>();
     hub.OnRegionShowResources.Subscribe(this, &PlayerRegionResourceInfo::Initialization);
     hub.OnRegionHideResources.Subscribe(this, &PlayerRegionResourceInfo::Hub_OnRegionHideResources);
+    // A region's banner takes the middle of the screen, where the panel would stand in its way.
+    hub.OnAttackRegionWin.Subscribe(this, &PlayerRegionResourceInfo::Hub_OnRegionHideResources);
+    hub.OnRegionCatched.Subscribe(this, &PlayerRegionResourceInfo::Hub_OnRegionHideResources);
 }
 
 void PlayerRegionResourceInfo::Initialization(Ref<Object> anchor, const ResourceTable& resources,
