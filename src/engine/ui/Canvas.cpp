@@ -281,8 +281,20 @@ void Canvas::GiveWayAll() {
             canvas->hasGivenWay = area.has_value() || kept.empty();
             continue;
         }
-        canvas->wayLift += (shift - canvas->wayLift) * std::min(1.0f, delta * moveRate);
-        canvas->wayAlpha += std::clamp((fade ? faded : 1) - canvas->wayAlpha, -step, step);
+        // A move of more than its own height, such as over a bubble that has just popped up, is made at once: sliding
+        // there it would cross what it clears.
+        const bool isFar = area && std::abs(shift - canvas->wayLift) > area->Size().y;
+        canvas->wayLift =
+            isFar ? shift : canvas->wayLift + (shift - canvas->wayLift) * std::min(1.0f, delta * moveRate);
+        // Letters on letters are read as neither even while they fade, so on a label it goes at once.
+        const bool isOnLabel = fade && area && std::ranges::any_of(kept, [&](const KeptInSight::Sight& sight) {
+                                   return sight.canvas && givesWayTo(*sight.canvas) && sight.area.Overlaps(*area);
+                               });
+        if (isOnLabel) {
+            canvas->wayAlpha = std::min(canvas->wayAlpha, faded);
+        } else {
+            canvas->wayAlpha += std::clamp((fade ? faded : 1) - canvas->wayAlpha, -step, step);
+        }
     }
 }
 
