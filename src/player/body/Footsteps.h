@@ -19,7 +19,7 @@ private:
     Ref<AnimCatcher> animCatcher;
     /// Where the ground says nothing of itself.
     std::string defaultSound;
-    float volume = 0.5f;
+    float volume = 1;
     LayerMask groundLayers;
 };
 

@@ -4,24 +4,13 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/SoundRecipe.h"
+#include "support/AudioLevels.h"
 #include "support/EngineTest.h"
 
 namespace scrap {
 namespace {
 
 using MixTest = EngineTest;
-
-/// The loudest 50 ms of a sound, as root mean square.
-float LoudestRms(const std::vector<float>& samples) {
-    constexpr size_t window = SoundRecipe::sampleRate / 20;
-    float loudest = 0;
-    for (size_t start = 0; start + window <= samples.size(); start += window / 2) {
-        double squares = 0;
-        for (size_t i = start; i < start + window; ++i) squares += samples[i] * samples[i];
-        loudest = std::max(loudest, static_cast<float>(std::sqrt(squares / window)));
-    }
-    return loudest;
-}
 
 TEST_F(MixTest, NoEffectIsMuchLouderThanTheRest) {
     std::vector<std::pair<float, std::string>> levels;
