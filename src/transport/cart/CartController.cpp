@@ -3,6 +3,7 @@
 #include "economy/zones/InteractableAreaHelper.h"
 #include "economy/zones/LookPointController.h"
 #include "economy/zones/ObjectTags.h"
+#include "engine/audio/Audio.h"
 #include "engine/physics/CapsuleMover.h"
 #include "framework/hub/UIController.h"
 #include "player/body/CharacterAnimationController.h"
@@ -18,6 +19,11 @@ namespace scrap {
 namespace {
 
 constexpr float pushFade = 0.2f;
+/// The wheels start to rumble above the first speed and fall silent under the second, so that a cart at walking
+/// pace does not stutter.
+constexpr float rumbleFrom = 0.5f;
+constexpr float rumbleUntil = 0.25f;
+constexpr const char* rumble = "sounds/rumble";
 constexpr float mountAreaScaleTime = 0.5f;
 
 }  // namespace
@@ -132,6 +138,16 @@ Routine CartController::CheckToShowDismountUI() {
 
 void CartController::UpdatePlayerSpeed(float curSpeed) {
     if (isMounted) playerController->animationController->SetPlayerSpeed(InverseLerp(0, speed, curSpeed));
+    const bool isRumbling = Audio::IsPlaying(rumble);
+    if (!isRumbling && curSpeed > rumbleFrom) {
+        Audio::Play(rumble);
+    } else if (isRumbling && curSpeed < rumbleUntil) {
+        Audio::Stop(rumble);
+    }
+}
+
+void CartController::OnDisable() {
+    if (Audio::IsPlaying(rumble)) Audio::Stop(rumble);
 }
 
 // Cargo

@@ -21,12 +21,14 @@ public:
     /// False when it carries one already.
     bool MoveItemToCart(SomeHeavyItem& someHeavyItem);
     void RemoveItemFromCard();
-    /// Paces the pushing player's legs.
+    /// Paces the pushing player's legs, and lets the wheels rumble while the cart rolls.
     void UpdatePlayerSpeed(float curSpeed);
 
 private:
-    RideSounds Sounds() const override { return {"sounds/door", "sounds/rumble"}; }
+    /// The wheels rumble only while the cart rolls: see `UpdatePlayerSpeed`.
+    RideSounds Sounds() const override { return {"sounds/door"}; }
     void Start() override { Init(); }
+    void OnDisable() override;
     void ThrowOff() override;
 
     void Init();

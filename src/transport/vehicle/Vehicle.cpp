@@ -23,14 +23,14 @@ Tween Vehicle::SeatPlayer(Object& seat) {
     Object& player = playerController->GetObject();
     player.SetParent(&seat);
     Audio::Play(Sounds().board);
-    Audio::Play(Sounds().ride);
+    if (Sounds().ride) Audio::Play(Sounds().ride);
     return player.TweenLocalPosition(Vector3(0), seatTime);
 }
 
 void Vehicle::ReleasePlayer() {
     playerController->GetObject().MoveToScene(Scenes::Main());
     playerController->playerMoveController->SetEnabled(true);
-    Audio::Stop(Sounds().ride);
+    if (Sounds().ride) Audio::Stop(Sounds().ride);
     Audio::Play(Sounds().board);
 }
 

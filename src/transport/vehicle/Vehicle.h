@@ -13,10 +13,10 @@ class UIController;
 /// must let go of both before he dies or that scene is unloaded.
 class Vehicle : public Component {
 protected:
-    /// What getting on and off sounds like, and what goes on sounding during the ride.
+    /// What getting on and off sounds like, and what goes on sounding during the ride, if anything does at once.
     struct RideSounds {
         const char* board;
-        const char* ride;
+        const char* ride = nullptr;
     };
 
     virtual RideSounds Sounds() const = 0;
