@@ -131,7 +131,7 @@ void Statue::CheckIfStillUpgrading() {
     timer->Hide();
     if (!data.isUpgradingProcess) return ShowZone(!IsFinished());
     const std::int64_t ticksLeft = data.endTimeTicks - WallClock::NowTicks();
-    if (ticksLeft <= 0) return Upgraded();
+    if (ticksLeft <= 0) return UpgradedWhileAway();
     ShowBuilding(static_cast<double>(ticksLeft) / ticksPerMinute);
 }
 
@@ -225,10 +225,14 @@ void Statue::StopBuildingParticles() {
     buildingParticle->Stop();
 }
 
-void Statue::Upgraded() {
+void Statue::Upgraded() { FinishStage(true); }
+
+void Statue::UpgradedWhileAway() { FinishStage(false); }
+
+void Statue::FinishStage(bool isSeen) {
     StopBuildingParticles();
     data.spentResources = {};
-    if (data.stage >= buildingCostTable.Count()) FinishLevel();
+    if (data.stage >= buildingCostTable.Count()) FinishLevel(isSeen);
     data.isUpgradingProcess = false;
     timer->Hide();
     Save();
@@ -241,10 +245,10 @@ void Statue::Upgraded() {
     blockerInfoUI->Show(bubbleShowTime);
 }
 
-void Statue::FinishLevel() {
+void Statue::FinishLevel(bool isSeen) {
     const ModifierUpgrade& upgrade = levelsData[data.level].modifierUpgrade;
     Singleton::GetSingleton<Modifiers>().UpgradeModifier(upgrade.key, upgrade.addValue);
-    Audio::Play("sounds/fanfare");
+    if (isSeen) Audio::Play("sounds/fanfare");
     ++data.level;
     data.stage = 0;
     levelUI->SetLevelText(levelsData[ShownLevel()].level);

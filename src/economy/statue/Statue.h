@@ -67,6 +67,7 @@ private:
     void ActivateBuildedParts();
     void CreateBuildingCostTable();
     void CheckIfStillUpgrading();
+    void UpgradedWhileAway();
 
     void InteractableAreaHelper_OnObjectAdd(InteractableObjectMarkerBase& marker);
     void InteractableAreaHelper_OnObjectRemove(InteractableObjectMarkerBase& marker);
@@ -82,7 +83,9 @@ private:
     Routine PlayBuildingParticles();
     void StopBuildingParticles();
     void Upgraded();
-    void FinishLevel();
+    void FinishStage(bool isSeen);
+    /// A level that ended while the player was away is not celebrated as he arrives: he has not seen it end.
+    void FinishLevel(bool isSeen);
 
     void ShowZone(bool isShown);
     void SetupUI();
