@@ -104,7 +104,7 @@ std::string ReadFile(const std::filesystem::path& path) {
 }
 
 void RunLayout(Driver& driver, const Command::Values& values, Json& figures) {
-    // Read before the first start, which may give the driver a temporary save folder.
+    // The command's own driver never starts: one game runs at a time, each on a save of its own.
     const DriverOptions scriptOptions = driver.options;
     LayoutCheck check(values.at("--shots"), values.at("--every") == "yes");
     check.MakeCurrent();
@@ -117,17 +117,17 @@ void RunLayout(Driver& driver, const Command::Values& values, Json& figures) {
     }
     const std::string& only = values.at("--location");
     for (const Vector2Int& size : Sizes(values.at("--sizes"))) {
-        driver.SetScreenSize(size);
-        driver.Start();
-        driver.SetScreenSize(size);
         if (values.at("--tour") != "no") {
+            // Every size sees the same game, from a save of its own.
+            Driver touring(scriptOptions);
+            touring.SetScreenSize(size);
+            touring.Start();
+            touring.SetScreenSize(size);
             for (const LocationKey key : ValuesOf<LocationKey>()) {
                 if (!Staging::Loader().HasScene(key) || (!only.empty() && only != NameOf(key))) continue;
-                Errors::Guard({}, [&] { Tour(driver, check, key, SizeName(size)); });
+                Errors::Guard({}, [&] { Tour(touring, check, key, SizeName(size)); });
             }
         }
-        // One game runs at a time.
-        driver.Quit();
         for (const auto& script : scripts) {
             // Each on a save of its own.
             Driver staged(scriptOptions);
