@@ -58,7 +58,7 @@ REGISTER_TYPE(MapObjectController);
 void MapObjectController::Describe(Fields<MapObjectController>& fields) {
     FIELDS(capturedZonesUniqueId, mapCenter, regionColor, bgRenderer, bgRendererKey, bgRendererStartColor,
            bgRendererTargetColor, bgRendererTime, content, movingFactor, movingScaleFactorCurva, startContentSizeCurva,
-           tileData, playerMarker, bossMarkerScaleCurva, strokeRegionAttackColor);
+           tileData, playerMarker, bossMarkerScaleCurva, strokeRegionAttackColor, locationMovingBounds);
     INSPECT(movingBounds, openedTiles, allOpenedTiles, neightbourTiles);
 }
 
@@ -123,6 +123,7 @@ void MapObjectController::Open() {
     SetContentScale(ScaleToFit(OpenedTilesOfLocation()));
     PlacePlayerMarker();
     content->SetLocalPosition(FocusOnPlayer());
+    SetMovingBounds(content->LocalPosition());
     playerMarker->SetLocalScale(0);
     HideBossMarkers();
     StartRoutine(Opening());
@@ -380,10 +381,14 @@ float MapObjectController::ScaleToFit(const TileList& shown) const {
 void MapObjectController::SetContentScale(float scale) {
     content->SetLocalScale(scale);
     builder->ScaleZoneCenters(scale);
-    Bounds reach;
-    reach.Add(FocusOn(Vector3(0), scale));
-    for (const auto& [key, tile] : tiles) reach.Add(FocusOn(tile->GetObject().LocalPosition(), scale));
-    movingBounds = {reach.min.x, reach.max.x, reach.min.y, reach.max.y};
+}
+
+void MapObjectController::SetMovingBounds(Vector3 opening) {
+    const Ref<LocationController> location = sceneController->CurLocationController();
+    const Vector4* bounds = location ? locationMovingBounds.Find(location->GetLocationKey()) : nullptr;
+    const Vector4 own = bounds ? *bounds : Vector4(opening.x, opening.x, opening.y, opening.y);
+    movingBounds = {std::min(own.x, opening.x), std::max(own.y, opening.x), std::min(own.z, opening.y),
+                    std::max(own.w, opening.y)};
 }
 
 Vector3 MapObjectController::FocusOn(Vector3 point, float scale) const {

@@ -64,6 +64,8 @@ private:
 
     float ScaleToFit(const TileList& shown) const;
     void SetContentScale(float scale);
+    /// Keeps the drag within the location's bounds and the view that the map opens on.
+    void SetMovingBounds(Vector3 opening);
     /// Where the content must stand, at a scale, for a point of it to lie on `mapCenter`. Both are local.
     Vector3 FocusOn(Vector3 point, float scale) const;
     Vector3 FocusOnPlayer() const;
@@ -87,8 +89,11 @@ private:
     Curve bossMarkerScaleCurva;
     Color strokeRegionAttackColor;
 
-    /// The content's least and greatest x, then y: any tile can be dragged to the middle.
+    /// The content's least and greatest x, then y, while it is dragged: those of the location, widened to take in
+    /// the opening view.
     Vector4 movingBounds{0};
+    /// By the location where the map opens, so far as the map can go without showing the void beyond it.
+    Table<LocationKey, Vector4> locationMovingBounds;
     std::vector<TileKey> openedTiles;
     std::vector<TileKey> allOpenedTiles;
     std::vector<TileKey> neightbourTiles;
