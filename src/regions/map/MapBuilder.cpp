@@ -16,6 +16,8 @@ namespace {
 /// The screen is narrow, so a travel button rather goes above or below its location than beside it.
 const Vector2 travelButtonReluctance{2, 1};
 constexpr int travelButtonReach = 12;
+/// A travel button and its name, set this near a boss marker, would cover the marker's caption.
+const Vector2Int bossClearance{2, 1};
 
 Vector3 PointOf(Vector2 cell) { return {cell.x, 0, cell.y}; }
 
@@ -175,12 +177,19 @@ Vector2Int MapBuilder::FreeCellNearMiddle(const Sheet& sheet) const {
         for (int x = -travelButtonReach; x <= travelButtonReach; ++x) {
             const Vector2Int cell = Vector2Int(middle) + Vector2Int(x, y);
             const float distance = glm::length((Vector2(cell) - middle) * travelButtonReluctance);
-            if (distance >= bestDistance || HasTileAt(cell)) continue;
+            if (distance >= bestDistance || HasTileAt(cell) || IsBesideBoss(sheet, cell)) continue;
             best = cell;
             bestDistance = distance;
         }
     }
     return best;
+}
+
+bool MapBuilder::IsBesideBoss(const Sheet& sheet, Vector2Int cell) const {
+    return std::ranges::any_of(sheet.bosses, [&](const auto& boss) {
+        const Vector2Int apart = glm::abs(sheet.CellOf(*sheet.layout.Find(boss.second)) - cell);
+        return apart.x <= bossClearance.x && apart.y <= bossClearance.y;
+    });
 }
 
 Object& MapBuilder::Place(const Prefab& prefab, Vector2Int cell, std::string name) const {

@@ -38,6 +38,7 @@ private:
     MapParts::Zones MakeZones(const Sheet& sheet, const MapParts& parts) const;
     RegionTeleporterButton& MakeTravelButton(const Sheet& sheet) const;
     Vector2Int FreeCellNearMiddle(const Sheet& sheet) const;
+    bool IsBesideBoss(const Sheet& sheet, Vector2Int cell) const;
     Object& Place(const Prefab& prefab, Vector2Int cell, std::string name) const;
 
     /// In the order in which the player reaches them.
