@@ -44,7 +44,7 @@ struct Canvases : Tracked {
 REGISTER_TYPE(Canvas);
 
 void Canvas::Describe(Fields<Canvas>& fields) {
-    FIELDS(space, order, unit, faceCamera, depthTest, keepInView, giveWay, queue);
+    FIELDS(space, order, unit, faceCamera, depthTest, keepInView, giveWay, clearsThings, queue);
     INSPECT(wayAlpha, wayLift, viewAlpha);
 }
 
@@ -232,6 +232,7 @@ void Canvas::GiveWayAll() {
         for (const KeptInSight::Sight& sight : kept) {
             if (!area || !sight.area.Overlaps(*area)) continue;
             if (sight.canvas && !givesWayTo(*sight.canvas)) continue;
+            if (!sight.isWidget && !sight.canvas && !canvas->clearsThings) continue;
             // A thing is cleared by rising over it and a widget of the interface by sinking below it, unless that
             // would take it far from its place.
             if (sight.isWidget) {

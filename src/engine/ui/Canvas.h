@@ -89,6 +89,9 @@ private:
     float viewAlpha = 1;
     /// In the world.
     GiveWay giveWay = GiveWay::Never;
+    /// Whether it gives way to things of the world as well as to widgets and labels; not on an overlay that hides the
+    /// world, such as the map, where what it would clear lies out of sight behind it.
+    bool clearsThings = true;
     float wayAlpha = 1;
     /// Pixels up the screen.
     float wayLift = 0;
