@@ -1,9 +1,13 @@
 #include "economy/modifiers/Modifiers.h"
 #include "engine/serial/Content.h"
 #include "engine/store/Store.h"
+#include "framework/ads/ADSController.h"
+#include "framework/ads/OzrikApp.h"
+#include "framework/hub/UIController.h"
 #include "framework/registry/Coroutines.h"
 #include "player/character/PlayerMoveController.h"
 #include "player/weapons/CharactersWeaponController.h"
+#include "service/ServiceClient.h"
 #include "support/PlayerTest.h"
 #include "world/camera/CameraController.h"
 #include "world/loading/SceneController.h"
@@ -36,6 +40,41 @@ TEST_F(PlayerCharacter, WalksAsTheCameraLooksAtThePaceOfStickAndModifier) {
     Player().PlayerAIControll(false);
     Stick({1, 0}, 0.5f);
     EXPECT_LT(Distance(Player().Position(), stop), 0.01f);
+}
+
+TEST_F(PlayerCharacter, TheKeysStopUnderEveryPanelThatStopsAPress) {
+    // "Welcome back!" with a captured region, an hour later.
+    options.records["DataMigratedRegionDataController"] = "1";
+    options.records["RegionData"] = R"({"regionDataList": [{"location": 2, "isPlayerRegion": true}]})";
+    StartInYard();
+    Restart(3600);
+    Play(2.5f);
+    ASSERT_TRUE(FindObject("OfflineIncome/Popup").IsActive());
+    StartInYard();
+    RunScript("ads interstitials Available");
+
+    const std::vector<std::pair<std::function<void()>, std::string>> panels{
+        {[] {}, "OfflineIncome/Collect"},
+        {[] { Service().ShowRatePopup(0); }, "RatePopup/Close"},
+        {[] { ADSController::OfferInterstitial(OzrikApp::AD_INTERSTITIAL_TILE_OPEN); }, "InterstitialAd/Close"},
+        {[] { ADSController::TryShowRewarded(OzrikApp::AD_REWARDED_GET_RESOURCE_WORKBENCH, {}); }, "RewardedAd/Close"},
+        {[] { UIController::Instance->InvokeOnLevelUpAnimationEnd(1, {}); }, "LevelUp/Choice1"},
+        {[] { UIController::Instance->InvokeOnAttackRegionWin(); }, ""},
+    };
+    for (const auto& [show, close] : panels) {
+        SCOPED_TRACE(close.empty() ? "region defended" : close);
+        show();
+        Play(0.6f);
+        Player().TeleportPlayer(yard);
+        Play(0.1f);
+        PressKey("W", 1.5f);
+        EXPECT_LT(Distance(Player().Position(), yard), 0.05f);
+
+        if (!close.empty()) Tap(close);
+        Play(3);
+        PressKey("W", 1.5f);
+        EXPECT_GT(Distance(Player().Position(), yard), 5);
+    }
 }
 
 TEST_F(PlayerCharacter, IsPushedThroughItsMarkerUnlessThePushIsTiny) {

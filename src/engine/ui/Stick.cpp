@@ -2,12 +2,16 @@
 
 #include "engine/input/Input.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Pointers.h"
 
 namespace scrap {
 namespace {
 
 /// In alpha a second.
 constexpr float fadeSpeed = 6;
+/// How finely presses are tried over the rectangle, after its middle and where its base rests.
+constexpr int probeColumns = 5;
+constexpr int probeRows = 9;
 
 }  // namespace
 
@@ -31,7 +35,22 @@ void Stick::OnCreate() {
 
 Vector2 Stick::Value() const {
     const Vector2 value = IsPressed() ? deflection : Input::Direction();
-    return glm::length(value) > deadZone && AcceptsInput() ? value : Vector2(0);
+    if (glm::length(value) <= deadZone || !AcceptsInput()) return Vector2(0);
+    // The keys stand in for a finger, so a panel that would catch the finger stops them too.
+    return IsPressed() || CouldBePressed() ? value : Vector2(0);
+}
+
+bool Stick::CouldBePressed() const {
+    const Area area = GetRect().ScreenArea();
+    const auto reaches = [&](Vector2 fraction) { return Pointers::ControlAt(area.At(fraction)) == this; };
+    if (reaches(Vector2(0.5f)) || reaches({0.5f, 0.1f})) return true;
+    for (int row = 0; row < probeRows; ++row) {
+        for (int column = 0; column < probeColumns; ++column) {
+            const Vector2 cell{static_cast<float>(column), static_cast<float>(row)};
+            if (reaches((cell + 0.5f) / Vector2(probeColumns, probeRows))) return true;
+        }
+    }
+    return false;
 }
 
 void Stick::Press(Vector2 position) {

@@ -7,7 +7,7 @@ namespace scrap {
 class CanvasGroup;
 
 /// The on-screen stick. It appears under a finger that presses its rectangle and trails a finger that runs
-/// away; `Input::Direction` moves it too.
+/// away; `Input::Direction` moves it too, but only while a press could reach it somewhere.
 class Stick : public Control {
 public:
     static void Describe(Fields<Stick>& fields);
@@ -27,6 +27,9 @@ protected:
     bool KeepsDrags() const override { return true; }
 
 private:
+    /// Whether a press on some part of its rectangle would come to it, rather than to what covers it.
+    bool CouldBePressed() const;
+
     Ref<CanvasGroup> base;
     Ref<Rect> knob;
     /// The knob's way to full deflection, and the part of it that counts as none.

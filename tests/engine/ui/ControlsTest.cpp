@@ -83,6 +83,26 @@ TEST_F(ControlsTest, StickTrailsItsFingerWhileAnotherPressesAButton) {
     EXPECT_THAT(stick.Value(), IsAt(0, 0));
 }
 
+TEST_F(ControlsTest, KeysMoveTheStickOnlyWhereAPressCouldReachIt) {
+    Show(R"({"prefab": "ui/kit/stick"},
+            {"name": "Card", "components": {"Rect": {"size": 300}, "Image": {"blocksRays": true}}},
+            {"prefab": "ui/kit/dimmer", "components": {"CanvasGroup": {}}})");
+    Stick& stick = Get<Stick>("Stick");
+    Input::FeedKey(Key::D, true);
+    Step();
+    EXPECT_THAT(stick.Value(), IsAt(0, 0)) << "under a dimmer";
+
+    // A dimmer that lets presses through lets the keys through.
+    Get<CanvasGroup>("Dimmer").SetBlocksRays(false);
+    Step();
+    EXPECT_THAT(stick.Value(), IsAt(1, 0));
+    // What covers only part of it, here its middle, leaves it the rest.
+    Get<CanvasGroup>("Dimmer").SetBlocksRays(true);
+    Named("Dimmer").SetLocalScale(0);
+    Step();
+    EXPECT_THAT(stick.Value(), IsAt(1, 0));
+}
+
 TEST_F(ControlsTest, SliderHearsOfAReleaseFarAwayAndToggleCanBeSetSilently) {
     Show(R"({"prefab": "ui/kit/slider"}, {"prefab": "ui/kit/toggle", "args": {"anchor": "Top"}})");
     CountRaises(Get<Slider>("Slider").OnPointerUp);
