@@ -1,10 +1,18 @@
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "economy/modifiers/Modifiers.h"
+#include "engine/core/Errors.h"
 #include "engine/store/Store.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "framework/hub/UIController.h"
+#include "player/level/LevelUpWorldText.h"
 #include "player/level/PlayerLevelController.h"
 #include "player/level/PlayerLevelData.h"
 #include "support/PlayerTest.h"
+#include "support/TemporaryFolder.h"
 
 namespace scrap {
 namespace {
@@ -23,6 +31,7 @@ protected:
     }
 
     static PlayerLevelController& Level() { return *Player().playerLevelController; }
+    static bool IsChoiceOffered() { return Find<CanvasGroup>("LevelUp/Content").IsInteractable(); }
 };
 
 TEST_F(Levels, FollowTheStoredTable) {
@@ -94,6 +103,68 @@ TEST_F(Levels, AChoiceSoonAfterTheLastStaysOpen) {
     Play(1);
     Tap("LevelUp/Choice1");
     EXPECT_FLOAT_EQ(Player().modifiers->data.extraDrop.Value(), 0.08f);
+}
+
+TEST_F(Levels, ASecondLevelIsAnnouncedAndChosenOnlyAfterTheFirst) {
+    StartWithChoices(R"({"upgrades":[{"playerLevel":1,"modifiers":[{"key":20,"addValue":3}]},
+                                     {"playerLevel":2,"modifiers":[{"key":20,"addValue":4}]}]})");
+    const auto isTextFloating = [] { return Scenes::FindComponent<LevelUpWorldText>() != nullptr; };
+    Level().AddXP(11);
+    ASSERT_TRUE(PlayUntil(IsChoiceOffered, 3));
+    Play(1.5f);
+    ASSERT_FALSE(isTextFloating());
+
+    Level().AddXP(20);
+    Play(2.5f);
+    EXPECT_FALSE(isTextFloating());
+    EXPECT_EQ(Find<Text>("LevelUp/Level").GetText(), "2");
+    Tap("LevelUp/Choice1");
+    ASSERT_TRUE(PlayUntil(isTextFloating, 2));
+    EXPECT_FALSE(FindObject("LevelUp/Content").IsActive());
+    ASSERT_TRUE(PlayUntil(IsChoiceOffered, 3));
+    EXPECT_EQ(Find<Text>("LevelUp/Level").GetText(), "3");
+    EXPECT_FALSE(Player().HasControl());
+    Tap("LevelUp/Choice1");
+    Play(1.5f);
+    EXPECT_TRUE(Player().HasControl());
+    EXPECT_EQ(Player().modifiers->data.maxHp.Value(), 7);
+    EXPECT_TRUE(Player().modifiers->OwedChoices().empty());
+}
+
+TEST_F(Levels, AChoiceOnScreenWhenTheGameIsKilledIsOfferedAtTheNextStart) {
+    const TemporaryFolder save;
+    options.saveFolder = save.path;
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t game = fork();
+    if (game == 0) {
+        Errors::Guard({}, [&] {
+            StartInYard();
+            Level().AddXP(20);
+            if (PlayUntil(IsChoiceOffered, 5) && write(ready[1], "!", 1) == 1) {
+                for (;;) Play(1);
+            }
+        });
+        _exit(1);
+    }
+    close(ready[1]);
+    char byte = 0;
+    const bool wasOffered = read(ready[0], &byte, 1) == 1;
+    close(ready[0]);
+    kill(game, SIGKILL);
+    waitpid(game, nullptr, 0);
+    ASSERT_TRUE(wasOffered);
+
+    options.records.clear();
+    Start();
+    ASSERT_TRUE(PlayUntil(IsChoiceOffered, 5));
+    EXPECT_EQ(Find<Text>("LevelUp/Level").GetText(), "2");
+    EXPECT_FALSE(Player().HasControl());
+    Tap("LevelUp/Choice1");
+    Play(1.5f);
+    EXPECT_TRUE(Player().HasControl());
+    EXPECT_TRUE(Player().modifiers->OwedChoices().empty());
+    EXPECT_TRUE(Store::HasKey("Modifiers_Data"));
 }
 
 }  // namespace

@@ -22,9 +22,11 @@ void Modifiers::SaveData::Describe(Fields<SaveData>& fields) {
     FIELDS(speed, collectSpeed, maxHp, armor, attackSpeed, attackDamage, extraDrop);
 }
 
+void Modifiers::Owed::Describe(Fields<Owed>& fields) { FIELDS(levels); }
+
 void Modifiers::Describe(Fields<Modifiers>& fields) {
     FIELDS(uniqueId, help, upgrades);
-    INSPECT(data);
+    INSPECT(data, OwedChoices);
 }
 
 void Modifiers::OnSingletonCreate() {
@@ -32,6 +34,7 @@ void Modifiers::OnSingletonCreate() {
     SaveLoadSystem::LoadInto(uniqueId, stored);
     if (!IsInRange(stored)) SaveLoadSystem::SetAside(uniqueId, "a value lies outside its range");
     SaveLoadSystem::LoadInto(uniqueId, data);
+    SaveLoadSystem::LoadInto(OwedKey(), owed);
     modifiersTable = {{ModifierKey::Speed, &data.speed},
                       {ModifierKey::MaxHp, &data.maxHp},
                       {ModifierKey::Armor, &data.armor},
@@ -57,5 +60,17 @@ void Modifiers::UpgradeModifier(ModifierKey key, float addValue) {
 void Modifiers::SetModifierValue(ModifierKey key, float value) { GetModifierByKey(key).SetValue(value); }
 
 void Modifiers::Save() const { SaveLoadSystem::Save(uniqueId, data); }
+
+void Modifiers::OweChoice(int level) {
+    owed.levels.push_back(level);
+    SaveLoadSystem::Save(OwedKey(), owed);
+}
+
+void Modifiers::SettleChoice(int level) {
+    const auto entry = std::ranges::find(owed.levels, level);
+    if (entry == owed.levels.end()) return;
+    owed.levels.erase(entry);
+    SaveLoadSystem::Save(OwedKey(), owed);
+}
 
 }  // namespace scrap

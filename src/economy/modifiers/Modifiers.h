@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "economy/modifiers/Modifier.h"
 #include "economy/modifiers/ModifiersHelpData.h"
@@ -31,18 +32,35 @@ public:
 
     /// Throws for `None` and unknown keys.
     Modifier& GetModifierByKey(ModifierKey key);
-    /// Raises a modifier, speed by only half of `addValue`, and saves.
+    /// Raises a modifier by `addValue`, as its button shows, and saves.
     void UpgradeModifier(ModifierKey key, float addValue);
     /// Does not save.
     void SetModifierValue(ModifierKey key, float value);
     void Save() const;
+
+    /// A choice of upgrade that a level-up or a boss kill has earned is on record until it is made, so that
+    /// a game that ends first offers it again at the next start.
+    void OweChoice(int level);
+    /// The choice owed for that level is made, or there was nothing to choose.
+    void SettleChoice(int level);
+    /// In the order in which they were earned.
+    const std::vector<int>& OwedChoices() const { return owed.levels; }
 
     SaveData data;
     Ref<ModifiersHelpData> help;
     Ref<ModifiersUpgradesData> upgrades;
 
 private:
+    struct Owed {
+        static void Describe(Fields<Owed>& fields);
+
+        std::vector<int> levels;
+    };
+
+    std::string OwedKey() const { return uniqueId + "_OwedChoices"; }
+
     std::string uniqueId = "Modifiers_Data";
+    Owed owed;
     /// Into `data`; `None` has no entry.
     Table<ModifierKey, Modifier*> modifiersTable;
 };

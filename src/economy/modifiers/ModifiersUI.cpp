@@ -32,10 +32,12 @@ void ModifiersUI::Start() {
 void ModifiersUI::UIController_OnLevelUpAnimationEnd(int level, Action callback) {
     const ModifierUpgradeData* upgradeData = modifiers->upgrades->GetUpgradesDataForLevel(level);
     if (!upgradeData || upgradeData->modifiers.empty()) {
+        modifiers->SettleChoice(level);
         callback();
         return;
     }
     modifierSelectCallback = std::move(callback);
+    shownLevel = level;
     Show();
     FillButtons(upgradeData->modifiers);
     levelText->SetText(std::to_string(level + 1));
@@ -56,6 +58,7 @@ void ModifiersUI::Button_OnButtonPressed(ModifierUpgrade upgrade) {
     Hide();
     modifierSelectCallback();
     modifiers->UpgradeModifier(upgrade.key, upgrade.addValue);
+    modifiers->SettleChoice(shownLevel);
     Haptics::Pulse(HapticType::Light);
 }
 

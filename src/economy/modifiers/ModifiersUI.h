@@ -38,6 +38,8 @@ private:
     Ref<UIController> uiController;
     Ref<Modifiers> modifiers;
     Action modifierSelectCallback;
+    /// Whose choice the panel offers.
+    int shownLevel = 0;
     Tween pendingDeactivation;
 };
 

@@ -8,6 +8,7 @@
 #include "player/level/PlayerLevelData.h"
 #include "player/states/PlayerStateController.h"
 #include "world/camera/CameraController.h"
+#include "world/loading/SceneController.h"
 
 namespace scrap {
 namespace {
@@ -34,6 +35,8 @@ void PlayerLevelController::OnDestroy() { playerLevelData->Clear(); }
 void PlayerLevelController::Initialization(PlayerController& player) {
     playerController = player;
     playerLevelData->OnLevelUp.Subscribe(this, &PlayerLevelController::Data_OnLevelUp);
+    Singleton::GetSingleton<SceneController>().OnLoadingScreenHide.Subscribe(
+        this, &PlayerLevelController::SceneController_OnLoadingScreenHide);
 }
 
 int PlayerLevelController::PlayerLevel() const { return playerLevelData->PlayerLevel(); }
@@ -50,22 +53,43 @@ void PlayerLevelController::Data_OnLevelUp() {
     OnLevelUp();
 }
 
+/// A choice that the last run earned and never saw made is offered again once the player can see the game.
+void PlayerLevelController::SceneController_OnLoadingScreenHide() {
+    if (std::exchange(hasOfferedOwedChoices, true) || !UpgradesEnabled()) return;
+    for (const int level : std::vector(playerController->modifiers->OwedChoices())) PresentInTurn(level);
+}
+
+bool PlayerLevelController::UpgradesEnabled() const { return playerController->modifiers->upgrades->UpgradesEnabled; }
+
 RoutineHandle PlayerLevelController::OnLevelUpAnimation(bool isShowParticle) {
     if (isShowParticle && onLevelUpParticle) {
         Pool::Despawn(Pool::Spawn(onLevelUpParticle, Position(), GetObject().Rotation()), particleLifetime);
     }
-    return StartRoutine(Present());
+    // Listeners of a level-up still see the level before it.
+    const int level = playerLevelData->CalculateLevel();
+    if (UpgradesEnabled()) playerController->modifiers->OweChoice(level);
+    return PresentInTurn(level);
 }
 
-Routine PlayerLevelController::Present() {
+RoutineHandle PlayerLevelController::PresentInTurn(int level) {
+    if (presentation || isAwaitingChoice) {
+        waitingLevels.push_back(level);
+        return {};
+    }
+    presentation = StartRoutine(Present(level));
+    return presentation;
+}
+
+Routine PlayerLevelController::Present(int level) {
     playerController->PlayerAIControll(false);
     co_await Seconds(cheerDelay);
     Cheer();
     co_await Seconds(cheerTime);
 
-    if (playerController->modifiers->upgrades->UpgradesEnabled) {
+    if (UpgradesEnabled()) {
+        isAwaitingChoice = true;
         const Action complete(this, &PlayerLevelController::CompleteLevelUpProcess);
-        Singleton::GetSingleton<UIController>().InvokeOnLevelUpAnimationEnd(PlayerLevel(), complete);
+        Singleton::GetSingleton<UIController>().InvokeOnLevelUpAnimationEnd(level, complete);
     } else {
         CompleteLevelUpProcess();
     }
@@ -80,6 +104,13 @@ void PlayerLevelController::Cheer() {
 }
 
 void PlayerLevelController::CompleteLevelUpProcess() {
+    isAwaitingChoice = false;
+    if (!waitingLevels.empty()) {
+        const int level = waitingLevels.front();
+        waitingLevels.erase(waitingLevels.begin());
+        presentation = StartRoutine(Present(level));
+        return;
+    }
     Singleton::GetSingleton<CameraController>().SetState(CameraStates::PlayerFollow);
     playerController->animationController->SetLayerWeight(upperBodyLayer, 0);
     playerController->animationController->SetAnimation(AnimationKeys::Run);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/Component.h"
 #include "engine/scene/Prefab.h"
 
@@ -17,7 +19,8 @@ public:
     int PlayerLevel() const;
     float PlayerXP() const;
     void AddXP(float xp);
-    /// Takes control for a cheer and, when upgrades are enabled, the choice of one.
+    /// Takes control for a cheer and, when upgrades are enabled, the choice of one. One that comes while another
+    /// runs, or waits for the player's choice, follows it; its handle is then empty.
     RoutineHandle OnLevelUpAnimation(bool isShowParticle);
     void CompleteLevelUpProcess();
 
@@ -28,12 +31,20 @@ private:
     void OnCreate() override;
     void OnDestroy() override;
     void Data_OnLevelUp();
-    Routine Present();
+    void SceneController_OnLoadingScreenHide();
+    bool UpgradesEnabled() const;
+    RoutineHandle PresentInTurn(int level);
+    Routine Present(int level);
     void Cheer();
 
     Ref<PlayerLevelData> playerLevelData;
     Prefab onLevelUpParticle;
     Ref<PlayerController> playerController;
+    RoutineHandle presentation;
+    bool isAwaitingChoice = false;
+    /// The levels of the presentations that wait for their turn.
+    std::vector<int> waitingLevels;
+    bool hasOfferedOwedChoices = false;
 };
 
 }  // namespace scrap
