@@ -16,6 +16,8 @@ public:
     float MaxValue() const { return maxValue; }
     /// Only a damaged record makes this false.
     bool IsInRange() const { return value >= 0 && value <= maxValue; }
+    /// An upgrade would raise it still.
+    bool CanRise() const { return value < maxValue; }
     /// Any request but the stored value raises the event, even one that the maximum cuts back to it.
     void SetValue(float requested);
 

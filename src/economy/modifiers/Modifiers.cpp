@@ -57,6 +57,27 @@ void Modifiers::UpgradeModifier(ModifierKey key, float addValue) {
     Save();
 }
 
+std::vector<ModifierUpgrade> Modifiers::ChoicesForLevel(int level) {
+    const ModifierUpgradeData* listed = upgrades->GetUpgradesDataForLevel(level);
+    if (!listed) return {};
+    const auto canRise = [this](const ModifierUpgrade& choice) { return GetModifierByKey(choice.key).CanRise(); };
+    const auto isAmong = [](const std::vector<ModifierUpgrade>& list, const ModifierUpgrade& choice) {
+        return std::ranges::count(list, choice.key, &ModifierUpgrade::key) > 0;
+    };
+    std::vector<ModifierUpgrade> choices;
+    for (const ModifierUpgrade& choice : listed->modifiers) {
+        if (canRise(choice)) {
+            choices.push_back(choice);
+            continue;
+        }
+        const auto isNew = [&](const ModifierUpgrade& standIn) {
+            return canRise(standIn) && !isAmong(listed->modifiers, standIn) && !isAmong(choices, standIn);
+        };
+        if (const ModifierUpgrade* standIn = upgrades->FindNearest(level, isNew)) choices.push_back(*standIn);
+    }
+    return choices;
+}
+
 void Modifiers::SetModifierValue(ModifierKey key, float value) { GetModifierByKey(key).SetValue(value); }
 
 void Modifiers::Save() const { SaveLoadSystem::Save(uniqueId, data); }

@@ -34,6 +34,9 @@ public:
     Modifier& GetModifierByKey(ModifierKey key);
     /// Raises a modifier by `addValue`, as its button shows, and saves.
     void UpgradeModifier(ModifierKey key, float addValue);
+    /// The choices of a level. One whose modifier is at its maximum gives way to a kind that can still rise
+    /// and is not offered yet, from the nearest level that lists one; without such a kind it is left out.
+    std::vector<ModifierUpgrade> ChoicesForLevel(int level);
     /// Does not save.
     void SetModifierValue(ModifierKey key, float value);
     void Save() const;

@@ -30,8 +30,8 @@ void ModifiersUI::Start() {
 }
 
 void ModifiersUI::UIController_OnLevelUpAnimationEnd(int level, Action callback) {
-    const ModifierUpgradeData* upgradeData = modifiers->upgrades->GetUpgradesDataForLevel(level);
-    if (!upgradeData || upgradeData->modifiers.empty()) {
+    const std::vector<ModifierUpgrade> choices = modifiers->ChoicesForLevel(level);
+    if (choices.empty()) {
         modifiers->SettleChoice(level);
         callback();
         return;
@@ -39,7 +39,7 @@ void ModifiersUI::UIController_OnLevelUpAnimationEnd(int level, Action callback)
     modifierSelectCallback = std::move(callback);
     shownLevel = level;
     Show();
-    FillButtons(upgradeData->modifiers);
+    FillButtons(choices);
     levelText->SetText(std::to_string(level + 1));
 }
 

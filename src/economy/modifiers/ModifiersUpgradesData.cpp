@@ -46,6 +46,20 @@ const ModifierUpgradeData* ModifiersUpgradesData::GetUpgradesDataForLevel(int le
     return upgrades.empty() ? nullptr : &upgrades[Random().Range(0, Count(upgrades))];
 }
 
+const ModifierUpgrade* ModifiersUpgradesData::FindNearest(
+    int level, const std::function<bool(const ModifierUpgrade&)>& test) const {
+    std::vector<const ModifierUpgradeData*> entries;
+    for (const ModifierUpgradeData& entry : upgrades) entries.push_back(&entry);
+    std::ranges::stable_sort(entries, {}, [level](const ModifierUpgradeData* entry) {
+        return std::abs(static_cast<long long>(entry->playerLevel) - level);
+    });
+    for (const ModifierUpgradeData* entry : entries) {
+        const auto found = std::ranges::find_if(entry->modifiers, test);
+        if (found != entry->modifiers.end()) return &*found;
+    }
+    return nullptr;
+}
+
 std::string ModifiersUpgradesData::GetJson() {
     Info.clear();
     for (ModifierKey key : ValuesOf<ModifierKey>()) {
@@ -55,8 +69,8 @@ std::string ModifiersUpgradesData::GetJson() {
 }
 
 void ModifiersUpgradesData::ApplyAuthoringDefaults() {
-    // Each about as worth taking as a quarter more search speed, and small enough that a player who always
-    // takes the same kind never reaches its maximum before the last level.
+    // Each about as worth taking as a quarter more search speed. The level-ups alone never take a kind past its
+    // maximum, but boss kills offer more choices, so a player who keeps to one kind can reach it.
     const Table<ModifierKey, float> usualValues{{ModifierKey::Speed, 0.04f},
                                                 {ModifierKey::MaxHp, 8.0f},
                                                 {ModifierKey::AttackSpeed, 0.05f},

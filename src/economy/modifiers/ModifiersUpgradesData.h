@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,8 @@ public:
     void Init();
     /// The level's first entry, else a random one; null when there are none at all.
     const ModifierUpgradeData* GetUpgradesDataForLevel(int level) const;
+    /// The first choice that passes the test, from the entries nearest the level first; null when none does.
+    const ModifierUpgrade* FindNearest(int level, const std::function<bool(const ModifierUpgrade&)>& test) const;
 
     /// For authors: this asset in the form of the remote text.
     std::string GetJson();

@@ -3,6 +3,7 @@
 
 #include "economy/modifiers/Modifiers.h"
 #include "engine/store/Store.h"
+#include "framework/hub/UIController.h"
 #include "player/character/PlayerController.h"
 #include "player/character/PlayerMoveController.h"
 #include "player/level/PlayerLevelData.h"
@@ -93,6 +94,35 @@ TEST_F(PlayerModifiers, ARemoteLevelListedTwiceOffersItsFirstChoices) {
     ASSERT_TRUE(choices);
     ASSERT_EQ(choices->modifiers.size(), 1u);
     EXPECT_EQ(choices->modifiers[0].key, ModifierKey::MaxHp);
+}
+
+TEST_F(PlayerModifiers, AChoiceAtItsMaximumGivesWayToAKindThatCanStillRise) {
+    options.remoteOverrides["ModifiersUpgradesData"] = R"({"upgrades": [
+        {"playerLevel": 1, "modifiers": [{"key": 10, "addValue": 0.04}, {"key": 20, "addValue": 8}, {"key": 70, "addValue": 0.04}]},
+        {"playerLevel": 2, "modifiers": [{"key": 40, "addValue": 0.05}, {"key": 70, "addValue": 0.05}, {"key": 50, "addValue": 0.04}]},
+        {"playerLevel": 6, "modifiers": [{"key": 60, "addValue": 0.25}]}]})";
+    using enum ModifierKey;
+    const std::vector<std::pair<std::vector<ModifierKey>, std::vector<ModifierKey>>> cases{
+        {{}, {Speed, MaxHp, ExtraDrop}},
+        // The nearest level's kinds first, and none twice.
+        {{Speed, MaxHp, AttackSpeed}, {AttackDamage, CollectSpeed, ExtraDrop}},
+        {{Speed, MaxHp, AttackSpeed, AttackDamage, CollectSpeed}, {ExtraDrop}},
+        {{Speed, MaxHp, AttackSpeed, AttackDamage, CollectSpeed, ExtraDrop}, {}},
+    };
+    // Each case takes more kinds to their maximum, on the same save.
+    for (const auto& [atMaximum, offered] : cases) {
+        Start();
+        Modifiers& modifiers = Find<Modifiers>();
+        for (const ModifierKey key : atMaximum) modifiers.UpgradeModifier(key, 1000);
+        std::vector<ModifierKey> keys;
+        for (const ModifierUpgrade& choice : modifiers.ChoicesForLevel(1)) keys.push_back(choice.key);
+        EXPECT_EQ(keys, offered) << atMaximum.size();
+
+        Find<UIController>().InvokeOnLevelUpAnimationEnd(1, {});
+        Play(0.6f);
+        EXPECT_EQ(FindObject("LevelUp/Content").IsActive(), !offered.empty()) << atMaximum.size();
+        Quit();
+    }
 }
 
 }  // namespace
