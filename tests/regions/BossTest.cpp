@@ -70,6 +70,9 @@ TEST_P(BossPatternTest, HitsWhoStandsStill) {
     Play(0.4f);
     if (GetParam().pushes) {
         EXPECT_LT(Player().Position().z, stand.z - 0.5f);
+    } else {
+        Play(0.6f);
+        EXPECT_LT(Distance(Player().Position(), stand), 0.2f) << "carried";
     }
 }
 

@@ -67,7 +67,10 @@ private:
         const Object& self = mover.GetObject();
         for (const ColliderProxy* other :
              world.Within(Grown(capsule.GetBounds(), reach), world.LayersMetBy(self.GetLayer()))) {
-            if (!other->trigger && !other->collider->GetObject().IsUnder(self)) solids.push_back(&other->shape);
+            const Collider& collider = *other->collider;
+            if (!other->trigger && collider.blocksWalkers && !collider.GetObject().IsUnder(self)) {
+                solids.push_back(&other->shape);
+            }
         }
         // Walls push last, so that a crowd cannot press it through one.
         std::stable_partition(solids.begin(), solids.end(), [](const Shape* s) { return s->kind != Shape::Kind::Box; });

@@ -49,6 +49,9 @@ public:
     bool swept = false;
     /// False keeps a solid collider out of the navigation mesh, as a gate needs that opens later.
     bool baked = true;
+    /// False lets a `CapsuleMover` walk through a solid collider, and keeps it from pushing one aside, while rays
+    /// and triggers still meet it.
+    bool blocksWalkers = true;
 
 protected:
     /// `scale` is the world scale without its signs.

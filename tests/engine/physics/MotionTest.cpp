@@ -85,6 +85,15 @@ TEST_F(MoverTest, ComesFreeOfWhatAppearsInItAndStaysPutWhileDisabled) {
     EXPECT_NEAR(walker.Position().x, -0.8f, 0.02f);
 }
 
+TEST_F(MoverTest, NeitherMeetsNorIsPushedBySolidsThatLetWalkersThrough) {
+    Collider& body = Block({0.6f, 1, 0}, {2, 2, 6}).RequireComponent<Collider>();
+    body.blocksWalkers = false;
+    Walk({}, 0.1f);
+    EXPECT_NEAR(walker.Position().x, 0, 0.001f);
+    Walk({4, 0, 0}, 1);
+    EXPECT_NEAR(walker.Position().x, 4, 0.02f);
+}
+
 TEST_F(MotionTest, ASteeredBodyGlidesEvenlyHoldsItsTweenedTurnIgnoresItsPassengerAndStopsAtAWall) {
     Object& cart = Spawn(R"({"layer": "Vehicle", "components": {
         "RigidBody": {"friction": 0, "frozen": ["MoveY", "TurnX", "TurnY", "TurnZ"]}}, "children": [

@@ -1,6 +1,7 @@
 #include "regions/bosses/patterns/MovingAttacks.h"
 
 #include "engine/nav/NavAgent.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "engine/render/effects/SpriteRenderer.h"
 #include "framework/common/Extensions.h"
@@ -9,6 +10,27 @@
 #include "regions/bosses/RegionBossControllerBase.h"
 
 namespace scrap {
+
+namespace {
+
+/// While it lasts, those who walk pass through the body: a charge strikes whoever stands in its lane, and carries
+/// nobody along.
+class PassableBody {
+public:
+    explicit PassableBody(const Object& owner) : body(owner.GetComponent<Collider>()) {
+        if (body) body->blocksWalkers = false;
+    }
+    PassableBody(const PassableBody&) = delete;
+    PassableBody& operator=(const PassableBody&) = delete;
+    ~PassableBody() {
+        if (body) body->blocksWalkers = true;
+    }
+
+private:
+    Ref<Collider> body;
+};
+
+}  // namespace
 
 REGISTER_TYPE(LineRunRegionBossAttack);
 REGISTER_TYPE(RotateRegionBossAttack);
@@ -57,6 +79,7 @@ void LineRunRegionBossAttack::Init(RegionBossControllerBase& boss) {
 Routine LineRunRegionBossAttack::Perform() {
     co_await Telegraph();
     StartStriking(Push::No);
+    const PassableBody passable(regionBossControllerBase->GetObject());
     for (float distanceRun = 0; distanceRun < attackRunDistance;) {
         const float step = attackRunSpeed * Time::Delta();
         regionBossControllerBase->navMeshAgent->Move(GetObject().Forward() * step);
