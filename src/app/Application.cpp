@@ -32,22 +32,18 @@ Json ParseFile(const std::string& path) {
     return Json::Parse(text.str());
 }
 
-/// The blockers' costs are written where their tiles are, in the location files.
-Json ShippedRemoteConfig() {
-    Json config = Content::Load("remote-config");
-    config["OpenBlockerCostData"] = CollectBlockerCosts();
-    return config;
-}
-
-/// An unreadable file is like a service that delivers nothing: the game runs on its defaults.
+/// A file given by name stands in for the shipped one. An unreadable file is like a service that delivers nothing:
+/// the game runs on its defaults.
 Json ReadRemoteConfig(const LaunchOptions& options) {
     const std::string& file = options.remoteConfigFile;
     Json config = Json::Members{};
     try {
-        config = (file.empty() ? ShippedRemoteConfig() : ParseFile(file)).AsObject();
+        config = (file.empty() ? Content::Load("remote-config") : ParseFile(file)).AsObject();
     } catch (const DataError& error) {
         Log::Warning(fmt::format("The remote configuration {} is ignored: {}", file, error.what()));
     }
+    // The blockers' costs are written where their tiles are, in the location files, unless the file has its own.
+    if (!config.Find("OpenBlockerCostData")) config["OpenBlockerCostData"] = CollectBlockerCosts();
     config.Merge(options.remoteOverrides);
     return config;
 }
@@ -74,6 +70,8 @@ Application::Application(const LaunchOptions& options, const std::function<void(
         Store::Open(options.saveFolder);
         Log::WriteTo(std::filesystem::path(options.saveFolder) / "game.log");
     }
+    // A file that cannot be read would leave the game half built, or loading for ever.
+    Content::LoadAll();
     if (!options.audioFile.empty()) Audio::RecordTo(options.audioFile);
     if (prepare) prepare();
     SetService(std::make_unique<LocalServiceClient>(options.saveFolder, ReadRemoteConfig(options)));
@@ -109,8 +107,10 @@ void Application::AddConsoleOnceReady() {
     Errors::Guard({}, [] { Prefab(consolePrefab).Instantiate(); });
 }
 
+/// Every time that saving stops, also after it had come back.
 void Application::WarnOfFailingSaves() {
     if (Store::IsFailing() && !std::exchange(hasWarnedOfFailingSaves, true)) TellPlayer("ui/service/save-failed");
+    if (!Store::IsFailing()) hasWarnedOfFailingSaves = false;
 }
 
 }  // namespace scrap

@@ -1,11 +1,16 @@
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 
 #include "engine/core/Errors.h"
 #include "engine/core/Random.h"
 #include "engine/store/Store.h"
 #include "framework/ads/OzrikApp.h"
+#include "framework/registry/Singleton.h"
 #include "support/GameTest.h"
 #include "support/TemporaryFolder.h"
+#include "world/TileKey.h"
+#include "world/blockers/BlockerOpenCostData.h"
 
 namespace scrap {
 namespace {
@@ -67,7 +72,6 @@ TEST_F(ApplicationTest, ARemoteFileIsTakenAsFarAsItCanBeRead) {
     const OzrikGameConfig config = OzrikApp::GameConfig();
     EXPECT_EQ(config.TrashCanData, R"({"a":1})");
     EXPECT_EQ(config.OfflineIncomeData, R"({"b": 2})");
-    EXPECT_EQ(config.OpenBlockerCostData, "");
     EXPECT_EQ(config.IsMapEnabled, 0);
     EXPECT_EQ(config.regionAttackTimePeriod, 3);
     EXPECT_THAT(warnings, ElementsAre(HasSubstr("service"), HasSubstr("IsMapEnabled")));
@@ -76,6 +80,30 @@ TEST_F(ApplicationTest, ARemoteFileIsTakenAsFarAsItCanBeRead) {
     Restart();
     EXPECT_EQ(OzrikApp::GameConfig().regionAttackTimePeriod, 0);
     EXPECT_THAT(warnings.back(), HasSubstr("remote.json"));
+}
+
+TEST_F(ApplicationTest, ARemoteFileStandsInForTheShippedOneAndKeepsTheTilesPrices) {
+    const auto priceOfTheSecondTile = [] {
+        return Singleton::GetSingleton<BlockerOpenCostData>().GetOpenCost(static_cast<int>(TileKey::Loc_1_2));
+    };
+    const ResourceTable shipped{{ResourceType::GlassBottles, 3}};
+    options.remoteConfigFile = folder.path / "remote.json";
+    std::ostringstream shippedFile;
+    shippedFile << std::ifstream("content/remote-config.json").rdbuf();
+    const std::string files[] = {shippedFile.str(), "{ cut off", ""};
+    for (const std::string& file : files) {
+        folder.Write("remote.json", file);
+        Restart();
+        EXPECT_EQ(priceOfTheSecondTile(), shipped) << file;
+    }
+
+    // One that has prices of its own sets them all.
+    folder.Write("remote.json", R"({"OpenBlockerCostData": {"openData": [{"index": 101,
+        "cost": {"savedData": [{"resourceType": 0, "resourceCount": 4}]}}]}})");
+    Restart();
+    EXPECT_EQ(priceOfTheSecondTile(), (ResourceTable{{ResourceType::Gold, 4}}));
+    EXPECT_EQ(Singleton::GetSingleton<BlockerOpenCostData>().GetOpenCost(static_cast<int>(TileKey::Loc_1_3)),
+              Singleton::GetSingleton<BlockerOpenCostData>().GetOpenCost(-1));
 }
 
 TEST_F(ApplicationTest, TheClockFollowsTheFramesAndTheTimeAway) {

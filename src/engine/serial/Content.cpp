@@ -65,6 +65,10 @@ const Json& Load(const std::string& name) {
     return *file;
 }
 
+void LoadAll() {
+    for (const std::string& name : List("")) Load(name);
+}
+
 const Json* FindEntry(const std::string& name) {
     if (const Json* file = FindFile(name)) return file;
     const std::size_t slash = name.rfind('/');

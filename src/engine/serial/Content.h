@@ -17,6 +17,9 @@ void Put(const std::string& name, std::string_view text);
 bool Exists(const std::string& name);
 /// The parsed file, kept for the run. Throws `DataError` with the file's name.
 const Json& Load(const std::string& name);
+/// Reads every file of the folders, so that one that cannot be read is found before the game needs it. Throws
+/// `DataError` for the first such file.
+void LoadAll();
 /// A whole file, or else the member "c" of the file "a/b" for the name "a/b/c"; null when neither exists.
 const Json* FindEntry(const std::string& name);
 /// The sorted names of all files in and below a folder such as "prefabs".

@@ -1,5 +1,7 @@
 #include "world/layout/LocationLayout.h"
 
+#include <fmt/core.h>
+
 #include "economy/catalogue/SavedResourceData.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Lists.h"
@@ -56,9 +58,22 @@ bool AreNeighbours(const TileLayout& a, const TileLayout& b) {
 
 Vector2Int CellOfEntrance(TileKey entrance, int depth);
 
+/// The file's own fields, read before anything that other locations hold.
+LocationFile ReadFile(const Json& json) {
+    LocationFile file = ReadAs<LocationFile>(json);
+    for (const auto& [number, tile] : file.tiles) {
+        for (const auto& [type, amount] : tile.cost) {
+            // It would open the tile for nothing, and pay the player for it.
+            if (amount < 0)
+                throw DataError(fmt::format("tiles: {}: cost: {}: {} is below 0", number, NameOf(type), amount));
+        }
+    }
+    return file;
+}
+
 class LayoutReader {
 public:
-    LayoutReader(const Json& json, int entranceDepth) : file(ReadAs<LocationFile>(json)), depth(entranceDepth) {}
+    LayoutReader(const Json& json, int entranceDepth) : file(ReadFile(json)), depth(entranceDepth) {}
 
     LocationLayout Read() {
         if (file.tiles.IsEmpty()) throw DataError("there are no tiles");
@@ -222,10 +237,11 @@ bool TileLayout::IsOpenedFrom(TileKey other) const { return Contains(from, other
 LocationLayout LocationLayout::Parse(const Json& file) { return LayoutReader(file, 0).Read(); }
 
 LocationLayout LocationLayout::Load(const std::string& name) {
+    const Json& file = Content::Load(name);
     try {
-        return Parse(Content::Load(name));
+        return Parse(file);
     } catch (const DataError& error) {
-        RethrowIn(name, error);
+        RethrowIn(name + ".json", error);
     }
 }
 
@@ -255,9 +271,18 @@ const Side* SideFacing(const TileLayout& from, const TileLayout& to) {
 }
 
 Json CollectBlockerCosts() {
+    const std::vector<std::string> names = Content::List(locationsFolder);
+    // A mistake is then told in its own file, not in one whose entrance lies in it.
+    for (const std::string& name : names) {
+        try {
+            ReadFile(Content::Load(name));
+        } catch (const DataError& error) {
+            RethrowIn(name + ".json", error);
+        }
+    }
     Json::Array openData;
-    for (const LocationLayout& layout : LocationLayout::All()) {
-        for (const TileLayout& tile : layout.tiles) {
+    for (const std::string& name : names) {
+        for (const TileLayout& tile : LocationLayout::Load(name).tiles) {
             if (tile.cost.IsEmpty()) continue;
             SavedResourceData cost;
             cost.SetResource(tile.cost);

@@ -71,6 +71,7 @@ struct LocationLayout {
 const Side* SideFacing(const TileLayout& from, const TileLayout& to);
 
 /// The costs of all locations in the form of the remote configuration's blocker costs, keyed by the tile opened.
+/// Throws `DataError` for the first location file that cannot be read.
 Json CollectBlockerCosts();
 
 }  // namespace scrap
