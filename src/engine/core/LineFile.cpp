@@ -1,9 +1,21 @@
 #include "engine/core/LineFile.h"
 
+#include <fmt/core.h>
+
 namespace scrap {
 
 bool LineFile::Add(std::string_view line) {
     std::error_code error;
+    const std::filesystem::space_info disk = std::filesystem::space(file.parent_path(), error);
+    if (!error && disk.available < spaceLeftToSaves + line.size()) {
+        ++linesLeftOut;
+        return true;
+    }
+    if (linesLeftOut > 0) {
+        const std::string note = fmt::format("({} lines left out while the disk was nearly full)", linesLeftOut);
+        linesLeftOut = 0;
+        if (!Add(note)) return false;
+    }
     if (!stream.is_open()) {
         size = std::filesystem::file_size(file, error);
         if (error) size = 0;

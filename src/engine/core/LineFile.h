@@ -8,10 +8,12 @@
 namespace scrap {
 
 /// A file that lines are added to and that never grows past `maxFileSize`: a line that would pass it first renames
-/// the file to NAME.1, replacing the one before.
+/// the file to NAME.1, replacing the one before. On a disk with less than `spaceLeftToSaves` free, lines are left
+/// out, so that the saved game finds room first.
 class LineFile {
 public:
     static constexpr std::uintmax_t maxFileSize = 1 << 20;
+    static constexpr std::uintmax_t spaceLeftToSaves = 4 << 20;
 
     explicit LineFile(std::filesystem::path file) : file(std::move(file)) {}
 
@@ -23,6 +25,7 @@ private:
     std::filesystem::path file;
     std::ofstream stream;
     std::uintmax_t size = 0;
+    int linesLeftOut = 0;
 };
 
 }  // namespace scrap

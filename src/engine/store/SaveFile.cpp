@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <limits>
 #include <stdexcept>
@@ -15,6 +16,11 @@ namespace scrap {
 namespace {
 
 namespace fs = std::filesystem;
+
+/// The log is folded back into the file once it holds this many pages, and cut back to this size on disk, so that
+/// it never takes much room beside the save.
+constexpr int logPages = 64;
+constexpr int logBytes = logPages * 4096;
 
 struct DatabaseError : std::runtime_error {
     DatabaseError(int code, const std::string& message) : std::runtime_error(message), code(code) {}
@@ -25,9 +31,16 @@ struct DatabaseError : std::runtime_error {
     int code;
 };
 
+/// SQLite calls a full disk a "disk I/O error" where it fails to make the index beside the log.
+std::string Explain(sqlite3* database, int code) {
+    const int cause = sqlite3_system_errno(database);
+    if ((code & 0xff) == SQLITE_FULL || cause == ENOSPC || cause == EDQUOT) return "the disk is full";
+    return sqlite3_errmsg(database);
+}
+
 int Check(sqlite3* database, int code) {
     if (code != SQLITE_OK && code != SQLITE_ROW && code != SQLITE_DONE) {
-        throw DatabaseError(code, sqlite3_errmsg(database));
+        throw DatabaseError(code, Explain(database, code));
     }
     return code;
 }
@@ -131,6 +144,13 @@ StoreEntries SaveFile::Load() {
         return OpenAndRead();
     } catch (const DatabaseError& error) {
         if (!error.MeansDamage() || !damagedFile.empty()) {
+            CloseAfterFailure();
+            // A save that can be written in a folder that cannot leaves SQLite no room for its log.
+            const fs::path folder = path.parent_path();
+            if ((error.code & 0xff) == SQLITE_READONLY && access(folder.c_str(), W_OK) != 0) {
+                throw std::runtime_error(
+                    fmt::format("cannot write to the save folder {}: {}", folder.string(), std::strerror(errno)));
+            }
             throw std::runtime_error(fmt::format("cannot use {}: {}", path.string(), error.what()));
         }
     }
@@ -139,6 +159,10 @@ StoreEntries SaveFile::Load() {
 }
 
 StoreEntries SaveFile::OpenAndRead() {
+    // SQLite takes an empty file for a new save, but nothing that saved ever left one.
+    std::error_code absent;
+    if (fs::file_size(path, absent) == 0 && !absent) throw DatabaseError(SQLITE_NOTADB, "the file is empty");
+
     sqlite3* opened = nullptr;
     const int result = sqlite3_open(path.c_str(), &opened);
     database.reset(opened);
@@ -150,8 +174,18 @@ StoreEntries SaveFile::OpenAndRead() {
     Execute(opened, "CREATE TABLE IF NOT EXISTS store(key TEXT PRIMARY KEY, value)");
     StoreEntries entries = ReadEntries(opened);
     Execute(opened, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+    Execute(opened,
+            fmt::format("PRAGMA wal_autocheckpoint = {}; PRAGMA journal_size_limit = {}", logPages, logBytes).c_str());
     LeaveUntouchedOnClose(opened, false);
     return entries;
+}
+
+/// What the log holds stays for the next start; the index beside it is rebuilt from the log then.
+void SaveFile::CloseAfterFailure() {
+    database.reset();
+    std::error_code ignored;
+    fs::remove(WithSuffix(path, "-shm"), ignored);
+    if (fs::file_size(WithSuffix(path, "-wal"), ignored) == 0) fs::remove(WithSuffix(path, "-wal"), ignored);
 }
 
 void SaveFile::MoveAside() {
@@ -165,13 +199,19 @@ void SaveFile::MoveAside() {
 }
 
 void SaveFile::Write(const StoreChanges& changes) {
-    try {
-        Execute(database.get(), "BEGIN IMMEDIATE");
-        WriteEntries(database.get(), changes);
-        Execute(database.get(), "COMMIT");
-    } catch (const DatabaseError& error) {
-        sqlite3_exec(database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
-        throw std::runtime_error(fmt::format("cannot save to {}: {}", path.string(), error.what()));
+    // A full disk may have room again once the log is folded back and cut short.
+    for (int attempt = 1;; ++attempt) {
+        try {
+            Execute(database.get(), "BEGIN IMMEDIATE");
+            WriteEntries(database.get(), changes);
+            Execute(database.get(), "COMMIT");
+            return;
+        } catch (const DatabaseError& error) {
+            sqlite3_exec(database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+            sqlite3_wal_checkpoint_v2(database.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+            if (attempt == 2)
+                throw std::runtime_error(fmt::format("cannot save to {}: {}", path.string(), error.what()));
+        }
     }
 }
 

@@ -47,6 +47,7 @@ public:
 
 private:
     StoreEntries OpenAndRead();
+    void CloseAfterFailure();
     void MoveAside();
 
     FolderLock lock;
