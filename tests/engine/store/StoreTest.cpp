@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 
@@ -99,6 +100,33 @@ TEST_F(StoreTest, AFailedCommitIsRetried) {
     EXPECT_FALSE(Store::IsFailing());
     Reopen();
     EXPECT_EQ(Store::GetInt("gold"), 5);
+}
+
+TEST_F(StoreTest, FilesThatCannotGrowGetTheirLogFoldedBackAndLoseNothing) {
+    constexpr int frames = 3'000;
+    Reopen();
+    Store::SetString("first", std::string(20'000, '1'));
+    Step();
+    rlimit roomy{};
+    getrlimit(RLIMIT_FSIZE, &roomy);
+    const rlimit small{128 << 10, roomy.rlim_max};
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &small);
+    int failedFrames = 0;
+    for (int frame = 1; frame <= frames; ++frame) {
+        Store::SetInt("frame", frame);
+        Store::SetString(fmt::format("record {}", frame % 40), std::string(500, static_cast<char>('a' + frame % 26)));
+        Step();
+        failedFrames += Store::IsFailing();
+    }
+    setrlimit(RLIMIT_FSIZE, &roomy);
+    std::signal(SIGXFSZ, handler);
+    std::clearerr(stderr);
+
+    EXPECT_EQ(failedFrames, 0);
+    Reopen();
+    EXPECT_EQ(Store::GetInt("frame"), frames);
+    EXPECT_EQ(Store::GetString("record 0"), std::string(500, static_cast<char>('a' + frames % 26)));
 }
 
 TEST_F(StoreTest, DamagedFilesAreMovedAsideUntouched) {
