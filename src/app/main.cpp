@@ -41,6 +41,7 @@ int main(int argc, char** argv) {
         return 0;
     } catch (const std::exception& error) {
         fmt::print(stderr, "scrapside: {}\n", error.what());
+        ShowErrorBox(fmt::format("{} cannot run", title), error.what());
         return 1;
     }
 }

@@ -32,6 +32,18 @@ has_saved() { [ -n "$(stored '%PlayerData')" ]; }
 
 eventually "the window opens" has_window
 eventually "the player's record is saved" has_saved
+
+# A second game on the same save is refused, in a box of the desktop's as well as on standard error.
+"$1/scrapside" --save "$save" 2>"$save/refused" &
+second=$!
+refusal() { xwininfo -root -tree | grep -o '0x[0-9a-f]* "Scrapside cannot run"' | cut -d' ' -f1; }
+has_refusal() { [ -n "$(refusal)" ]; }
+eventually "the second game shows why it cannot run" has_refusal
+xdotool key --window "$(refusal)" Return
+if wait $second || ! grep -q '^scrapside: another game is using the save folder' "$save/refused"; then
+    echo "FAILED: the second game did not end as refused"
+    exit 1
+fi
 xdotool search --name '^Scrapside$' mousemove --window %1 270 600 mousedown 1 sleep 0.2 \
     mousemove --window %1 270 500 sleep 1 mouseup 1
 kill -TERM $game

@@ -162,4 +162,8 @@ std::string UserDataFolder(const std::string& name) {
     return path.get();
 }
 
+void ShowErrorBox(const std::string& title, const std::string& text) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+}
+
 }  // namespace scrap

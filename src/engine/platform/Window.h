@@ -43,4 +43,8 @@ private:
 /// The folder in which this user's programs keep their data, with `name` below it.
 std::string UserDataFolder(const std::string& name);
 
+/// Shows `text` in a box of the desktop's own until the player closes it, for a game started from a launcher that
+/// shows no standard error. Without a display it does nothing.
+void ShowErrorBox(const std::string& title, const std::string& text);
+
 }  // namespace scrap
