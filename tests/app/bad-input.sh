@@ -24,6 +24,39 @@ refuses "cannot open the display" env DISPLAY=:9876 "$game" --save "$work/save"
 touch "$work/file"
 refuses "cannot write to the save folder" "$game" --save "$work/file/save"
 refuses "another game" flock "$work/save/save.lock" "$game" --save "$work/save"
+
+# A folder that cannot be written, with a save in it that can.
+chmod 755 "$work"
+mkdir "$work/locked"
+"$playtest" run - --save "$work/locked" </dev/null >/dev/null 2>&1
+chmod 555 "$work/locked"
+as_player=()
+if [ "$(id -u)" = 0 ]; then
+    chown -R nobody "$work/locked"
+    as_player=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+fi
+refuses "^scrapside: cannot write to the save folder $work/locked: Permission denied$" \
+    "${as_player[@]}" "$game" --save "$work/locked"
+
+# A disk so full that not even the index beside the save's log fits, where a filesystem of its own can be had.
+full_start() {
+    mount -t tmpfs -o size=1m tmpfs "$1" && "$2" run - --save "$1/save" </dev/null >/dev/null 2>&1 || return 2
+    dd if=/dev/zero of="$1/filler" bs=4k 2>/dev/null
+    "$3" --save "$1/save"
+    local status=$?
+    ls "$1/save" >"$4"
+    return $status
+}
+mkdir "$work/tiny"
+if unshare --mount --map-root-user true 2>/dev/null; then
+    refuses "^scrapside: cannot use $work/tiny/save/save.db: the disk is full$" unshare --mount --map-root-user \
+        bash -c "$(declare -f full_start); full_start \"\$@\"" - "$work/tiny" "$playtest" "$game" "$work/left"
+    if grep -q -- '-shm\|-wal' "$work/left"; then
+        echo "FAILED: a start on a full disk leaves $(tr '\n' ' ' <"$work/left")"
+        status=1
+    fi
+fi
+
 refuses "cannot read" "$playtest" run "$work/missing.play"
 refuses "is not a time" "$playtest" run - --now yesterday
 

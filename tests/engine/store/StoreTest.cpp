@@ -134,7 +134,7 @@ TEST_F(StoreTest, DamagedFilesAreMovedAsideUntouched) {
     Store::SetString("long", std::string(50'000, 'x'));
     Step();
     Restart();
-    const std::string damaged[] = {folder.Read("save.db").substr(0, 9000), std::string(300, '?')};
+    const std::string damaged[] = {folder.Read("save.db").substr(0, 9000), std::string(300, '?'), ""};
 
     for (const std::string& bytes : damaged) {
         Restart();
@@ -145,6 +145,7 @@ TEST_F(StoreTest, DamagedFilesAreMovedAsideUntouched) {
     }
     EXPECT_EQ(folder.Read("save.damaged-1.db"), damaged[0]);
     EXPECT_EQ(folder.Read("save.damaged-2.db"), damaged[1]);
+    EXPECT_TRUE(std::filesystem::exists(folder.path / "save.damaged-3.db"));
     Reopen();
     EXPECT_TRUE(Store::DamagedFile().empty());
 }
