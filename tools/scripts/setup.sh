@@ -2,11 +2,11 @@
 
 game_packages=(
     g++ cmake ninja-build pkg-config ccache mold
-    libsdl2-dev libsdl2-mixer-dev libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
+    libsdl2-dev libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
     libbullet-dev librecast-dev libsqlite3-dev libfreetype-dev fonts-quicksand libstb-dev
     nlohmann-json3-dev libglm-dev libfmt-dev libcli11-dev libgtest-dev libgmock-dev
 )
-check_packages=(clang-format xvfb xauth xdotool sqlite3)
+check_packages=(clang-format xvfb xauth xdotool x11-utils sqlite3)
 
 install_missing() {
     if ! command -v dpkg-query >/dev/null; then
