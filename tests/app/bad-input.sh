@@ -57,6 +57,23 @@ if unshare --mount --map-root-user true 2>/dev/null; then
     fi
 fi
 
+# A content file that cannot be read ends the game with the place of the mistake, not on a loading screen for ever.
+# broken FILE SED_SCRIPT PATTERN: with FILE of content/ changed by SED_SCRIPT.
+broken() {
+    rm -rf "$work/overlay"
+    mkdir -p "$(dirname "$work/overlay/$1")"
+    sed "$2" "content/$1" >"$work/overlay/$1"
+    refuses "$3" timeout 120 env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
+        "$game" --save "$work/save" --overlay "$work/overlay"
+}
+broken locations/slum.json '2s/,/ oops,/' '^scrapside: locations/slum.json: parse error at line 2, column [0-9]+: '
+broken locations/slum.json 'd' '^scrapside: locations/slum.json: parse error at line 1, column 1: '
+broken locations/slum.json 's/"GlassBottles": 3}/"GlassBottles": 5000000000}/' \
+    '^scrapside: locations/slum.json: tiles: 2: cost: GlassBottles: expected a 32-bit number, found 5000000000$'
+broken locations/slum.json 's/"GlassBottles": 3}/"GlassBottles": -3}/' \
+    '^scrapside: locations/slum.json: tiles: 2: cost: GlassBottles: -3 is below 0$'
+broken prefabs/player/player.json '1s/^/\x00\xff/' '^scrapside: prefabs/player/player.json: parse error at line 1, column 1: '
+
 refuses "cannot read" "$playtest" run "$work/missing.play"
 refuses "is not a time" "$playtest" run - --now yesterday
 

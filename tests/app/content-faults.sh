@@ -31,6 +31,9 @@ finds() {
     done
 }
 
+# A price below nothing, which would open a tile for free.
+finds locations/slum.json 's/"GlassBottles": 3}/"GlassBottles": -3}/' 'locations/slum.json: tiles: 2: cost: GlassBottles: -3 is below 0'
+
 # A boss moved to another region.
 finds locations/beach.json 's/region=Region_Beach type=Boss_10/region=Region_China type=Boss_10/' \
     'Loc_4_Beach: .*: the boss Boss_10 defends Region_China, but the location.s region is Region_Beach' \
