@@ -129,7 +129,7 @@ TEST_F(FullDiskTest, SavingComesBackWheneverThereIsRoomAgainAndThePlayerIsToldEa
     int missing = 0;
     for (int second = 1; second <= frames / 60; ++second) missing += !Store::HasKey(fmt::format("progress {}", second));
     EXPECT_EQ(missing, 0);
-    EXPECT_LT(largestLog, 1 << 20);
+    EXPECT_LT(largestLog, 2 << 20);
     // The game's own log took none of the room.
     const fs::path log = disk.Path() / "save/game.log";
     EXPECT_TRUE(!fs::exists(log) || fs::file_size(log) == 0);

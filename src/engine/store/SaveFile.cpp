@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 
 /// The log is folded back into the file once it holds this many pages, and cut back to this size on disk, so that
 /// it never takes much room beside the save.
-constexpr int logPages = 64;
+constexpr int logPages = 256;
 constexpr int logBytes = logPages * 4096;
 
 struct DatabaseError : std::runtime_error {
