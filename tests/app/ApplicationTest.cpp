@@ -83,10 +83,14 @@ TEST_F(ApplicationTest, ARemoteFileIsTakenAsFarAsItCanBeRead) {
 }
 
 TEST_F(ApplicationTest, ARemoteFileStandsInForTheShippedOneAndKeepsTheTilesPrices) {
-    const auto priceOfTheSecondTile = [] {
-        return Singleton::GetSingleton<BlockerOpenCostData>().GetOpenCost(static_cast<int>(TileKey::Loc_1_2));
+    const auto price = [](TileKey tile) {
+        std::string text;
+        for (const auto& [type, count] :
+             Singleton::GetSingleton<BlockerOpenCostData>().GetOpenCost(static_cast<int>(tile))) {
+            text += fmt::format("{} {};", NameOf(type), count);
+        }
+        return text;
     };
-    const ResourceTable shipped{{ResourceType::GlassBottles, 3}};
     options.remoteConfigFile = folder.path / "remote.json";
     std::ostringstream shippedFile;
     shippedFile << std::ifstream("content/remote-config.json").rdbuf();
@@ -94,16 +98,16 @@ TEST_F(ApplicationTest, ARemoteFileStandsInForTheShippedOneAndKeepsTheTilesPrice
     for (const std::string& file : files) {
         folder.Write("remote.json", file);
         Restart();
-        EXPECT_EQ(priceOfTheSecondTile(), shipped) << file;
+        EXPECT_EQ(price(TileKey::Loc_1_2), "GlassBottles 3;") << file;
+        EXPECT_EQ(price(TileKey::Loc_1_3), "GlassBottles 5;AluminiumCan 3;") << file;
     }
 
     // One that has prices of its own sets them all.
     folder.Write("remote.json", R"({"OpenBlockerCostData": {"openData": [{"index": 101,
         "cost": {"savedData": [{"resourceType": 0, "resourceCount": 4}]}}]}})");
     Restart();
-    EXPECT_EQ(priceOfTheSecondTile(), (ResourceTable{{ResourceType::Gold, 4}}));
-    EXPECT_EQ(Singleton::GetSingleton<BlockerOpenCostData>().GetOpenCost(static_cast<int>(TileKey::Loc_1_3)),
-              Singleton::GetSingleton<BlockerOpenCostData>().GetOpenCost(-1));
+    EXPECT_EQ(price(TileKey::Loc_1_2), "Gold 4;");
+    EXPECT_EQ(price(TileKey::Loc_1_3), "GlassBottles 10;");
 }
 
 TEST_F(ApplicationTest, TheClockFollowsTheFramesAndTheTimeAway) {
