@@ -3,6 +3,7 @@
 set -u
 game=$1/scrapside
 playtest=$1/playtest
+content=$(cd "$(dirname "$0")/../../content" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
@@ -62,7 +63,7 @@ fi
 broken() {
     rm -rf "$work/overlay"
     mkdir -p "$(dirname "$work/overlay/$1")"
-    sed "$2" "content/$1" >"$work/overlay/$1"
+    sed "$2" "$content/$1" >"$work/overlay/$1"
     refuses "$3" timeout 120 env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
         "$game" --save "$work/save" --overlay "$work/overlay"
 }
