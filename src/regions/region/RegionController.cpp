@@ -191,6 +191,9 @@ void RegionController::CheckLastDefender() {
 }
 
 Routine RegionController::PresentKill() {
+    // The kill goes on record with the upgrade choice that it earns, so that a game ending during the cheer neither
+    // loses the choice nor brings the defender back to earn it twice.
+    Save();
     SetCamera(CameraStates::RegionBossKill);
     player->playerLevelController->OnLevelUpAnimation(false);
     isEnabledUI = true;
