@@ -1,5 +1,6 @@
 #include "engine/ui/Stick.h"
 
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Pointers.h"
@@ -41,6 +42,16 @@ Vector2 Stick::Value() const {
 }
 
 bool Stick::CouldBePressed() const {
+    // Several readers ask each frame; the answer holds for the frame.
+    const std::int64_t frame = Time::FrameCount();
+    if (frame != reachCheckedFrame) {
+        reachCheckedFrame = frame;
+        isReachable = IsReachable();
+    }
+    return isReachable;
+}
+
+bool Stick::IsReachable() const {
     const Area area = GetRect().ScreenArea();
     const auto reaches = [&](Vector2 fraction) { return Pointers::ControlAt(area.At(fraction)) == this; };
     if (reaches(Vector2(0.5f)) || reaches({0.5f, 0.1f})) return true;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/ui/Control.h"
 
 namespace scrap {
@@ -29,6 +31,7 @@ protected:
 private:
     /// Whether a press on some part of its rectangle would come to it, rather than to what covers it.
     bool CouldBePressed() const;
+    bool IsReachable() const;
 
     Ref<CanvasGroup> base;
     Ref<Rect> knob;
@@ -40,6 +43,8 @@ private:
     Vector2 restingOffset{0};
     Vector2 center{0};
     Vector2 deflection{0};
+    mutable std::int64_t reachCheckedFrame = -1;
+    mutable bool isReachable = false;
 };
 
 }  // namespace scrap
