@@ -162,6 +162,7 @@ StoreEntries SaveFile::OpenAndRead() {
     // SQLite takes an empty file for a new save, but nothing that saved ever left one.
     std::error_code absent;
     if (fs::file_size(path, absent) == 0 && !absent) throw DatabaseError(SQLITE_NOTADB, "the file is empty");
+    isNewFile = absent == std::errc::no_such_file_or_directory;
 
     sqlite3* opened = nullptr;
     const int result = sqlite3_open(path.c_str(), &opened);
@@ -180,12 +181,17 @@ StoreEntries SaveFile::OpenAndRead() {
     return entries;
 }
 
-/// What the log holds stays for the next start; the index beside it is rebuilt from the log then.
+/// What the log holds stays for the next start; the index beside it is rebuilt from the log then. A file begun by this
+/// start goes, or the next start would take what is left of it for a damaged save.
 void SaveFile::CloseAfterFailure() {
     database.reset();
     std::error_code ignored;
     fs::remove(WithSuffix(path, "-shm"), ignored);
-    if (fs::file_size(WithSuffix(path, "-wal"), ignored) == 0) fs::remove(WithSuffix(path, "-wal"), ignored);
+    if (isNewFile) {
+        for (const char* suffix : {"", "-journal", "-wal"}) fs::remove(WithSuffix(path, suffix), ignored);
+    } else if (fs::file_size(WithSuffix(path, "-wal"), ignored) == 0) {
+        fs::remove(WithSuffix(path, "-wal"), ignored);
+    }
 }
 
 void SaveFile::MoveAside() {

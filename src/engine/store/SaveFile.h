@@ -53,6 +53,8 @@ private:
     FolderLock lock;
     std::filesystem::path path;
     std::filesystem::path damagedFile;
+    /// The file did not exist before this start, so nothing in it is the player's.
+    bool isNewFile = false;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> database;
 };
 

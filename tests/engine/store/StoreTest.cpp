@@ -23,6 +23,20 @@ protected:
         Store::Open(folder.path);
     }
 
+    /// Runs `body` while no file of the process can grow past `bytes`, as on a disk that is full.
+    template <class Body>
+    void WithFilesUnder(rlim_t bytes, Body&& body) {
+        rlimit roomy{};
+        getrlimit(RLIMIT_FSIZE, &roomy);
+        const rlimit small{bytes, roomy.rlim_max};
+        const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &small);
+        body();
+        setrlimit(RLIMIT_FSIZE, &roomy);
+        std::signal(SIGXFSZ, handler);
+        std::clearerr(stderr);
+    }
+
     TemporaryFolder folder;
 };
 
@@ -107,26 +121,29 @@ TEST_F(StoreTest, FilesThatCannotGrowGetTheirLogFoldedBackAndLoseNothing) {
     Reopen();
     Store::SetString("first", std::string(20'000, '1'));
     Step();
-    rlimit roomy{};
-    getrlimit(RLIMIT_FSIZE, &roomy);
-    const rlimit small{128 << 10, roomy.rlim_max};
-    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &small);
     int failedFrames = 0;
-    for (int frame = 1; frame <= frames; ++frame) {
-        Store::SetInt("frame", frame);
-        Store::SetString(fmt::format("record {}", frame % 40), std::string(500, static_cast<char>('a' + frame % 26)));
-        Step();
-        failedFrames += Store::IsFailing();
-    }
-    setrlimit(RLIMIT_FSIZE, &roomy);
-    std::signal(SIGXFSZ, handler);
-    std::clearerr(stderr);
+    WithFilesUnder(128 << 10, [&] {
+        for (int frame = 1; frame <= frames; ++frame) {
+            Store::SetInt("frame", frame);
+            Store::SetString(fmt::format("record {}", frame % 40),
+                             std::string(500, static_cast<char>('a' + frame % 26)));
+            Step();
+            failedFrames += Store::IsFailing();
+        }
+    });
 
     EXPECT_EQ(failedFrames, 0);
     Reopen();
     EXPECT_EQ(Store::GetInt("frame"), frames);
     EXPECT_EQ(Store::GetString("record 0"), std::string(500, static_cast<char>('a' + frames % 26)));
+}
+
+TEST_F(StoreTest, AFirstStartOnAFullDiskLeavesNothingThatTheNextCouldTakeForADamagedSave) {
+    Restart();
+    WithFilesUnder(0, [&] { EXPECT_THROW(Store::Open(folder.path), std::runtime_error); });
+    EXPECT_FALSE(std::filesystem::exists(folder.path / "save.db"));
+    Reopen();
+    EXPECT_TRUE(Store::DamagedFile().empty());
 }
 
 TEST_F(StoreTest, DamagedFilesAreMovedAsideUntouched) {
