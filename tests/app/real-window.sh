@@ -44,6 +44,13 @@ if wait $second || ! grep -q '^scrapside: another game is using the save folder'
     echo "FAILED: the second game did not end as refused"
     exit 1
 fi
+# One that draws offscreen shows no box, which nobody would close.
+offscreen=0
+SDL_VIDEODRIVER=offscreen timeout 30 "$1/scrapside" --save "$save" 2>/dev/null || offscreen=$?
+if [ $offscreen != 1 ]; then
+    echo "FAILED: a refused game that draws offscreen did not end by itself"
+    exit 1
+fi
 xdotool search --name '^Scrapside$' mousemove --window %1 270 600 mousedown 1 sleep 0.2 \
     mousemove --window %1 270 500 sleep 1 mouseup 1
 kill -TERM $game

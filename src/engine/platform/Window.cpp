@@ -163,6 +163,9 @@ std::string UserDataFolder(const std::string& name) {
 }
 
 void ShowErrorBox(const std::string& title, const std::string& text) {
+    // A game that draws where nobody looks would wait for ever on a box that nobody closes.
+    const char* driver = SDL_getenv("SDL_VIDEODRIVER");
+    if (driver && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy")) return;
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
 }
 

@@ -44,7 +44,7 @@ private:
 std::string UserDataFolder(const std::string& name);
 
 /// Shows `text` in a box of the desktop's own until the player closes it, for a game started from a launcher that
-/// shows no standard error. Without a display it does nothing.
+/// shows no standard error. Without a display, or with SDL's offscreen or dummy video driver, it does nothing.
 void ShowErrorBox(const std::string& title, const std::string& text);
 
 }  // namespace scrap
