@@ -42,8 +42,11 @@ Json ReadRemoteConfig(const LaunchOptions& options) {
     } catch (const DataError& error) {
         Log::Warning(fmt::format("The remote configuration {} is ignored: {}", file, error.what()));
     }
-    // The blockers' costs are written where their tiles are, in the location files, unless the file has its own.
-    if (!config.Find("OpenBlockerCostData")) config["OpenBlockerCostData"] = CollectBlockerCosts();
+    // The blockers' costs are written where their tiles are, in the location files, unless the file has its own: an
+    // empty text is none.
+    const Json* costs = config.Find("OpenBlockerCostData");
+    if (!costs || costs->IsNull() || (costs->IsString() && costs->AsString().empty()))
+        config["OpenBlockerCostData"] = CollectBlockerCosts();
     config.Merge(options.remoteOverrides);
     return config;
 }

@@ -94,7 +94,8 @@ TEST_F(ApplicationTest, ARemoteFileStandsInForTheShippedOneAndKeepsTheTilesPrice
     options.remoteConfigFile = folder.path / "remote.json";
     std::ostringstream shippedFile;
     shippedFile << std::ifstream("content/remote-config.json").rdbuf();
-    const std::string files[] = {shippedFile.str(), "{ cut off", ""};
+    const std::string files[] = {shippedFile.str(), "{ cut off", "", R"({"OpenBlockerCostData": null})",
+                                 R"({"OpenBlockerCostData": ""})"};
     for (const std::string& file : files) {
         folder.Write("remote.json", file);
         Restart();
