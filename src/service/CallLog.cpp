@@ -7,7 +7,8 @@ namespace scrap {
 constexpr size_t maxRecentCalls = 1000;
 
 CallLog::CallLog(const std::filesystem::path& path) {
-    if (!path.empty()) file.emplace(path);
+    // Every line is JSON, also the one that counts the calls left out.
+    if (!path.empty()) file.emplace(path, R"({{"leftOut": {}}})");
 }
 
 void CallLog::Add(const Json& call) {

@@ -4,21 +4,28 @@
 #include <sys/mount.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 
 #include "EnduranceTest.h"
 #include "economy/inventory/InventoryDataHolder.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
+#include "engine/serial/Json.h"
 #include "engine/store/Store.h"
 #include "player/character/PlayerController.h"
 #include "playtest/Driver.h"
 #include "playtest/Staging.h"
+#include "service/ServiceClient.h"
 #include "support/TemporaryFolder.h"
 
 namespace scrap {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::HasSubstr;
 
 /// A filesystem of its own over a temporary folder, which only this process sees. A filler file takes its room.
 class SmallDisk {
@@ -27,7 +34,10 @@ public:
         const bool isRoot = geteuid() == 0;
         const uid_t user = geteuid();
         const gid_t group = getegid();
-        if (unshare(CLONE_NEWNS | (isRoot ? 0 : CLONE_NEWUSER)) != 0) return;
+        if (unshare(CLONE_NEWNS | (isRoot ? 0 : CLONE_NEWUSER)) != 0) {
+            failure = fmt::format("unshare: {}", std::strerror(errno));
+            return;
+        }
         if (!isRoot) {
             std::ofstream("/proc/self/setgroups") << "deny";
             std::ofstream("/proc/self/uid_map") << fmt::format("0 {} 1", user);
@@ -35,6 +45,7 @@ public:
         }
         isMounted = mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
                     mount("tmpfs", folder.path.c_str(), "tmpfs", 0, fmt::format("size={}", size).c_str()) == 0;
+        if (!isMounted) failure = fmt::format("mount: {}", std::strerror(errno));
         if (isMounted) filler = open((folder.path / "filler").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     }
     SmallDisk(const SmallDisk&) = delete;
@@ -45,6 +56,8 @@ public:
     }
 
     bool IsMounted() const { return isMounted && filler >= 0; }
+    /// Why it could not be had.
+    const std::string& Failure() const { return failure; }
     fs::path Path() const { return folder.path; }
     std::uintmax_t Free() const { return fs::space(folder.path).available; }
 
@@ -67,10 +80,18 @@ private:
     TemporaryFolder folder;
     bool isMounted = false;
     int filler = -1;
+    std::string failure;
 };
 
 class FullDiskTest : public EnduranceTest {
 protected:
+    static std::vector<std::string> Lines(const fs::path& file) {
+        std::vector<std::string> lines;
+        std::ifstream stream(file);
+        for (std::string line; std::getline(stream, line);) lines.push_back(line);
+        return lines;
+    }
+
     /// A coin every frame, and something new once a second, as a player who keeps collecting and opening.
     void Play(float seconds) {
         for (int frame = 0; frame < static_cast<int>(seconds / Driver::frameTime); ++frame) {
@@ -102,7 +123,8 @@ protected:
 };
 
 TEST_F(FullDiskTest, SavingComesBackWheneverThereIsRoomAgainAndThePlayerIsToldEachTimeThatItStops) {
-    if (!disk.IsMounted()) GTEST_SKIP() << "this machine lets no test mount a filesystem of its own";
+    if (!disk.IsMounted())
+        GTEST_SKIP() << "this machine lets no test mount a filesystem of its own: " << disk.Failure();
     driver.options.saveFolder = disk.Path() / "save";
     driver.options.overlayFolders = {"tests/content"};
     disk.Fill();
@@ -133,6 +155,18 @@ TEST_F(FullDiskTest, SavingComesBackWheneverThereIsRoomAgainAndThePlayerIsToldEa
     // The game's own log took none of the room.
     const fs::path log = disk.Path() / "save/game.log";
     EXPECT_TRUE(!fs::exists(log) || fs::file_size(log) == 0);
+
+    // With room again, each log says what it left out, in its own form.
+    Log::Warning("left out");
+    Service().TrackEvent("left out", {});
+    disk.Release(8 << 20);
+    Log::Warning("written");
+    Service().TrackEvent("written", {});
+    EXPECT_THAT(Lines(log),
+                ElementsAre(HasSubstr("lines left out while the disk was nearly full"), HasSubstr("written")));
+    const std::vector<std::string> calls = Lines(disk.Path() / "save/service.jsonl");
+    EXPECT_THAT(calls, ElementsAre(HasSubstr("leftOut"), HasSubstr("written")));
+    for (const std::string& call : calls) EXPECT_NO_THROW(Json::Parse(call)) << call;
 }
 
 }  // namespace

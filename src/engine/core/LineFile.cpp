@@ -12,7 +12,7 @@ bool LineFile::Add(std::string_view line) {
         return true;
     }
     if (linesLeftOut > 0) {
-        const std::string note = fmt::format("({} lines left out while the disk was nearly full)", linesLeftOut);
+        const std::string note = fmt::format(fmt::runtime(leftOutNote), linesLeftOut);
         linesLeftOut = 0;
         if (!Add(note)) return false;
     }

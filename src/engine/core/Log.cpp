@@ -55,7 +55,7 @@ void SetVerbose(bool verbose) { isVerbose = verbose; }
 
 void WriteTo(const std::filesystem::path& path) {
     file.reset();
-    if (!path.empty()) file.emplace(path);
+    if (!path.empty()) file.emplace(path, "({} lines left out while the disk was nearly full)");
 }
 
 }  // namespace scrap::Log
