@@ -110,10 +110,13 @@ void Application::AddConsoleOnceReady() {
     Errors::Guard({}, [] { Prefab(consolePrefab).Instantiate(); });
 }
 
-/// Every time that saving stops, also after it had come back.
+/// Every time that saving stops, also after it had come back, but with one notice at a time.
 void Application::WarnOfFailingSaves() {
-    if (Store::IsFailing() && !std::exchange(hasWarnedOfFailingSaves, true)) TellPlayer("ui/service/save-failed");
-    if (!Store::IsFailing()) hasWarnedOfFailingSaves = false;
+    if (!Store::IsFailing()) {
+        hasWarnedOfFailingSaves = false;
+    } else if (!std::exchange(hasWarnedOfFailingSaves, true) && !Scenes::FindObject("SaveFailedNotice")) {
+        TellPlayer("ui/service/save-failed");
+    }
 }
 
 }  // namespace scrap

@@ -7,6 +7,8 @@
 #include "engine/store/Store.h"
 #include "framework/ads/OzrikApp.h"
 #include "framework/registry/Singleton.h"
+#include "service/ServicePanel.h"
+#include "support/FileSizeLimit.h"
 #include "support/GameTest.h"
 #include "support/TemporaryFolder.h"
 #include "world/TileKey.h"
@@ -39,6 +41,29 @@ TEST_F(ApplicationTest, ThePlayerIsToldOfADamagedSaveOnce) {
         restart 0
         expect exists SaveDamagedNotice false)");
     EXPECT_THAT(warnings, Contains(HasSubstr("save.damaged-1.db")));
+}
+
+TEST_F(ApplicationTest, ThePlayerIsToldEachTimeThatSavingStopsWithOneNoticeAtATime) {
+    StartWith("[]");
+    const auto notices = [] {
+        return std::ranges::count_if(Scenes::FindComponents<ServicePanel>(),
+                                     [](const auto& panel) { return panel->GetObject().Name() == "SaveFailedNotice"; });
+    };
+    // Saving that stops and comes back again and again, as on a disk that others fill and free.
+    for (int frame = 0; frame < 3; ++frame) {
+        Store::SetInt("frame", frame);
+        WithFilesUnder(0, [&] { Step(); });
+        EXPECT_TRUE(Store::IsFailing());
+        Step();
+        EXPECT_FALSE(Store::IsFailing());
+    }
+    EXPECT_EQ(notices(), 1);
+
+    Tap("SaveFailedNotice/Close");
+    Play(1);
+    Store::SetInt("frame", 3);
+    WithFilesUnder(0, [&] { Step(); });
+    EXPECT_EQ(notices(), 1);
 }
 
 TEST_F(ApplicationTest, TheServiceStartsWithAKeyThatIsNeverWrittenDown) {

@@ -1,5 +1,4 @@
 #include <fmt/core.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <csignal>
@@ -7,6 +6,7 @@
 #include "engine/store/SaveFile.h"
 #include "engine/store/Store.h"
 #include "support/EngineTest.h"
+#include "support/FileSizeLimit.h"
 #include "support/TemporaryFolder.h"
 
 namespace scrap {
@@ -21,20 +21,6 @@ protected:
     void Reopen() {
         Restart();
         Store::Open(folder.path);
-    }
-
-    /// Runs `body` while no file of the process can grow past `bytes`, as on a disk that is full.
-    template <class Body>
-    void WithFilesUnder(rlim_t bytes, Body&& body) {
-        rlimit roomy{};
-        getrlimit(RLIMIT_FSIZE, &roomy);
-        const rlimit small{bytes, roomy.rlim_max};
-        const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-        setrlimit(RLIMIT_FSIZE, &small);
-        body();
-        setrlimit(RLIMIT_FSIZE, &roomy);
-        std::signal(SIGXFSZ, handler);
-        std::clearerr(stderr);
     }
 
     TemporaryFolder folder;
@@ -98,16 +84,8 @@ TEST_F(StoreTest, AKillKeepsWholeFramesOnly) {
 
 TEST_F(StoreTest, AFailedCommitIsRetried) {
     Reopen();
-    rlimit roomy{};
-    getrlimit(RLIMIT_FSIZE, &roomy);
-    const rlimit diskFull{0, roomy.rlim_max};
-    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &diskFull);
     Store::SetInt("gold", 5);
-    Step(2);
-    setrlimit(RLIMIT_FSIZE, &roomy);
-    std::signal(SIGXFSZ, handler);
-    std::clearerr(stderr);
+    WithFilesUnder(0, [&] { Step(2); });
 
     EXPECT_TRUE(Store::IsFailing());
     Step();
