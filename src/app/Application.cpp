@@ -10,10 +10,12 @@
 #include "engine/scene/Prefab.h"
 #include "engine/scene/Scene.h"
 #include "engine/serial/Content.h"
+#include "engine/serial/Record.h"
 #include "engine/store/Store.h"
 #include "framework/ads/OzrikApp.h"
 #include "service/LocalServiceClient.h"
 #include "service/ServicePanel.h"
+#include "world/blockers/BlockerOpenCostData.h"
 #include "world/layout/LocationFormat.h"
 #include "world/layout/LocationLayout.h"
 
@@ -32,6 +34,23 @@ Json ParseFile(const std::string& path) {
     return Json::Parse(text.str());
 }
 
+/// The blockers' costs are written where their tiles are, in the location files, unless the configuration has its
+/// own. An empty text is none, and so is one that cannot be read, which is ignored like any other.
+bool HasOwnBlockerCosts(const Json& config) {
+    const Json* costs = config.Find("OpenBlockerCostData");
+    if (!costs || costs->IsNull()) return false;
+    const std::string text = costs->IsString() ? costs->AsString() : costs->Dump();
+    if (text.empty()) return false;
+    try {
+        BlockerOpenCostData::JsonData table;
+        Record::Overwrite(text, table);
+        return true;
+    } catch (const DataError& error) {
+        WarnOfUnreadableRemoteValue("OpenBlockerCostData", error);
+        return false;
+    }
+}
+
 /// A file given by name stands in for the shipped one. An unreadable file is like a service that delivers nothing:
 /// the game runs on its defaults.
 Json ReadRemoteConfig(const LaunchOptions& options) {
@@ -42,11 +61,7 @@ Json ReadRemoteConfig(const LaunchOptions& options) {
     } catch (const DataError& error) {
         Log::Warning(fmt::format("The remote configuration {} is ignored: {}", file, error.what()));
     }
-    // The blockers' costs are written where their tiles are, in the location files, unless the file has its own: an
-    // empty text is none.
-    const Json* costs = config.Find("OpenBlockerCostData");
-    if (!costs || costs->IsNull() || (costs->IsString() && costs->AsString().empty()))
-        config["OpenBlockerCostData"] = CollectBlockerCosts();
+    if (!HasOwnBlockerCosts(config)) config["OpenBlockerCostData"] = CollectBlockerCosts();
     config.Merge(options.remoteOverrides);
     return config;
 }

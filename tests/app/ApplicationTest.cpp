@@ -119,8 +119,13 @@ TEST_F(ApplicationTest, ARemoteFileStandsInForTheShippedOneAndKeepsTheTilesPrice
     options.remoteConfigFile = folder.path / "remote.json";
     std::ostringstream shippedFile;
     shippedFile << std::ifstream("content/remote-config.json").rdbuf();
-    const std::string files[] = {shippedFile.str(), "{ cut off", "", R"({"OpenBlockerCostData": null})",
-                                 R"({"OpenBlockerCostData": ""})"};
+    const std::string files[] = {shippedFile.str(),
+                                 "{ cut off",
+                                 "",
+                                 R"({"OpenBlockerCostData": null})",
+                                 R"({"OpenBlockerCostData": ""})",
+                                 R"({"OpenBlockerCostData": "{ cut off"})",
+                                 R"({"OpenBlockerCostData": {"openData": 3}})"};
     for (const std::string& file : files) {
         folder.Write("remote.json", file);
         Restart();
