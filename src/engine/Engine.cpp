@@ -30,8 +30,6 @@ Engine::~Engine() {
 
 void Engine::Step(float realSeconds) {
     Time::Advance(realSeconds);
-    constexpr float loadingAhead = 0.4f;
-    if (Scenes::IsBusy()) Audio::MixAhead(loadingAhead);
     Scenes::CarryOutRequests();
     Lifecycle::StartPending();
 

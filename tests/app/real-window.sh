@@ -9,6 +9,11 @@ export SDL_AUDIODRIVER=dummy
 
 "$1/game_tests" --gtest_filter='RealWindow.*'
 
+# The sound on a device of SDL's that plays at a real device's pace and writes down what it played.
+played=$(mktemp)
+SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$played" "$1/game_tests" --gtest_filter='RealSound.*'
+rm -f "$played"
+
 # The program itself: it opens, plays, saves as it goes, reports no error, and ends cleanly when asked to.
 save=$(mktemp -d)
 "$1/scrapside" --save "$save" 2>"$save/log" &

@@ -2,10 +2,12 @@
 
 #include <SDL.h>
 
+#include <array>
 #include <cstdio>
 #include <future>
 #include <map>
 #include <memory>
+#include <mutex>
 
 #include "engine/audio/SoundRecipe.h"
 #include "engine/core/Log.h"
@@ -18,12 +20,14 @@ namespace scrap::Audio {
 namespace {
 
 constexpr int rate = SoundRecipe::sampleRate;
+/// At most this many sound at once; a few more slots let those that give way fade out.
 constexpr size_t voiceCount = 32;
-/// Samples kept queued ahead of the device: enough for a slow frame, little enough to feel at once. After slow frames
-/// (a location loading) it keeps more for a while, up to the most.
-constexpr Uint32 deviceAhead = 4096;
-constexpr Uint32 mostAhead = rate * 3 / 10;
-constexpr float slowFrameMemory = 3;
+constexpr size_t voiceSlots = voiceCount + 8;
+constexpr float giveWayFade = 0.005f;
+/// The device asks for this many samples at a time (23 ms).
+constexpr Uint16 deviceBlock = 1024;
+/// What the device has played is kept this long for the game to record and measure, however long a frame lasts.
+constexpr size_t mostPlayedKept = rate * 20;
 /// A burst of pickups would otherwise pile up into one loud click.
 constexpr double shortestRepeat = 0.06;
 /// A sound started again within this time varies in level.
@@ -131,13 +135,15 @@ struct Recording {
     void Write(const Samples& samples) {
         if (!file || samples.empty()) return;
         std::fwrite(samples.data(), sizeof(std::int16_t), samples.size(), file);
-        written += static_cast<std::uint32_t>(samples.size());
+        written += samples.size();
         WriteHeader();
         std::fseek(file, 0, SEEK_END);
     }
 
     void WriteHeader() {
-        const std::uint32_t dataBytes = written * 2;
+        // A file past 4 GB (13.5 hours) says it is as long as its header can say, rather than wrapping round.
+        constexpr std::uint64_t mostBytes = std::numeric_limits<std::uint32_t>::max() - 36;
+        const auto dataBytes = static_cast<std::uint32_t>(std::min<std::uint64_t>(written * 2, mostBytes));
         const std::uint32_t riffBytes = 36 + dataBytes;
         const std::uint32_t formatBytes = 16, sampleRate = rate, byteRate = rate * 2;
         const std::uint16_t pcm = 1, channels = 1, blockAlign = 2, bits = 16;
@@ -155,7 +161,7 @@ struct Recording {
 
     std::FILE* file = nullptr;
     std::string openPath;
-    std::uint32_t written = 0;
+    std::uint64_t written = 0;
 };
 
 /// What has been put out. Like the recording, it outlives runs, so that a restart goes on with it.
@@ -167,6 +173,8 @@ struct Output {
     double squares = 0;
     double windowSquares = 0;
     int windowLength = 0;
+    bool hasSounded = false;
+    std::uint64_t silence = 0;
 };
 
 Output& TheOutput() {
@@ -184,7 +192,8 @@ struct Sound {
 };
 
 struct Voice {
-    Sound* sound = nullptr;
+    /// Only the game's side looks at the sound itself; the mix needs no more than the flags beside it.
+    const Sound* sound = nullptr;
     std::shared_future<SharedTakes> pending;
     SharedTakes takes;
     size_t pitch = 0;
@@ -193,7 +202,10 @@ struct Voice {
     float fade = 1;
     float fadeTarget = 1;
     float fadeStep = 0;
+    bool isMusic = false;
     bool loops = false;
+    bool ducksMusic = true;
+    bool hasBegun = false;
 
     bool IsFree() const { return !sound; }
     bool IsStopping() const { return fadeTarget <= 0; }
@@ -202,8 +214,33 @@ struct Voice {
         fadeTarget = target;
         fadeStep = seconds > 0 ? 1 / (seconds * rate) : 1;
     }
+
+    /// How loud what is left of it will be, roughly: a sound near its end is nearly gone.
+    float Remaining() const {
+        const float left = takes ? 1 - static_cast<float>(position) /
+                                           static_cast<float>(std::max<size_t>(takes->pitches[pitch].size(), 1))
+                                 : 1;
+        return volume * fade * (loops ? 1 : left);
+    }
 };
 
+/// A bus volume that follows its setting over a few milliseconds, so that a change never clicks.
+struct Gain {
+    void MoveOn() {
+        if (current != target) {
+            current =
+                current < target ? std::min(current + volumeRamp, target) : std::max(current - volumeRamp, target);
+        }
+    }
+
+    static constexpr float volumeRamp = 1.0f / (0.01f * rate);
+    float target = 1;
+    float current = 1;
+};
+
+/// The voices and what the mix carries from one block to the next. With a device the device's own thread mixes, so a
+/// long frame never starves it; the game only takes the lock for a moment to start or stop a voice, and never while it
+/// makes a sound, so the device never waits on a frame.
 struct Mixer {
     ~Mixer() {
         if (device) SDL_CloseAudioDevice(device);
@@ -212,19 +249,25 @@ struct Mixer {
 
     bool hasDriver = false;
     SDL_AudioDeviceID device = 0;
-    float soundsVolume = 1;
-    float musicVolume = 1;
     std::map<std::string, Sound> sounds;
-    std::array<Voice, voiceCount> voices;
     RandomStream random;
-
     double realTime = 0;
     std::uint64_t made = 0;
-    /// The longest frame of late, fading.
-    float slowFrame = 0;
+
+    std::mutex mutex;
+    // Guarded by the mutex from here on.
+    Gain soundsVolume;
+    Gain musicVolume;
+    std::array<Voice, voiceSlots> voices;
+    std::vector<float> effects, softEffects, music;
     float effectsLevel = 0;
+    float duckLevel = 0;
     float mixLevel = 0;
     float musicGain = 1;
+    int clicks = 0;
+    int mostVoices = 0;
+    /// What the device has played since the game last looked.
+    Samples played;
 };
 
 Mixer& TheMixer() { return RunLocal<Mixer>(); }
@@ -237,34 +280,35 @@ Sound& SoundNamed(const std::string& name) {
     return sounds.emplace(name, std::move(sound)).first->second;
 }
 
-/// The takes of a voice, once they are made. Without a device the mix waits for them, so that it stays the same
-/// from run to run.
-const Takes* TakesOf(Voice& voice) {
+/// The takes of a voice, once they are made. Without a device the mix waits for them, so that it stays the same from
+/// run to run; the device's thread never waits. Only tunes are made while they play: effects are made before they
+/// start.
+const Takes* TakesOf(Voice& voice, bool mayWait) {
     if (!voice.takes) {
-        const bool isBeingMade = voice.pending.wait_for(std::chrono::seconds(0)) == std::future_status::timeout;
-        if (isBeingMade && TheMixer().device) return nullptr;
+        if (!mayWait && voice.pending.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return nullptr;
         voice.takes = voice.pending.get();
         voice.pending = {};
     }
     return voice.takes.get();
 }
 
-float BusVolume(const Sound& sound) { return sound.recipe.isMusic ? TheMixer().musicVolume : TheMixer().soundsVolume; }
-
-void CountEdge(float sample) {
-    if (std::abs(sample) > silentEdge) ++TheOutput().figures.clicks;
+void CountEdge(Mixer& mixer, float sample) {
+    if (std::abs(sample) > silentEdge) ++mixer.clicks;
 }
 
-/// Adds one voice to the buses; false once it has ended.
-bool MixVoice(Voice& voice, float* bus, size_t count) {
-    const Takes* takes = TakesOf(voice);
+/// Adds one voice to its bus; false once it has ended.
+bool MixVoice(Mixer& mixer, Voice& voice, float* bus, size_t count) {
+    const Takes* takes = TakesOf(voice, !mixer.device);
     if (!takes) return true;
     const Samples& samples = takes->pitches[voice.pitch];
-    const float volume = voice.volume * BusVolume(*voice.sound) / 32767;
+    // The bus volumes come in later, sample by sample, and only count here for the clicks.
+    const float volume = voice.volume / 32767;
+    const float heard = volume * (voice.isMusic ? mixer.musicVolume.target : mixer.soundsVolume.target);
+    if (!std::exchange(voice.hasBegun, true)) CountEdge(mixer, samples.front() * heard * voice.fade);
     for (size_t i = 0; i < count; ++i) {
         if (voice.position >= samples.size()) {
             if (!voice.loops) {
-                CountEdge(samples.back() * volume * voice.fade);
+                CountEdge(mixer, samples.back() * heard * voice.fade);
                 return false;
             }
             voice.position = 0;
@@ -274,79 +318,122 @@ bool MixVoice(Voice& voice, float* bus, size_t count) {
                                                        : std::max(voice.fade - voice.fadeStep, voice.fadeTarget);
             if (voice.fade <= 0) return false;
         }
-        bus[i] += samples[voice.position++] * volume * voice.fade;
+        bus[i] += static_cast<float>(samples[voice.position++]) * volume * voice.fade;
     }
     return true;
 }
 
-void Measure(float sample) {
-    Output& output = TheOutput();
-    Figures& figures = output.figures;
-    const float size = std::abs(sample);
-    figures.peak = std::max(figures.peak, size);
-    if (size >= 32767.0f / 32768) ++figures.clipped;
-    output.squares += sample * sample;
-    output.windowSquares += sample * sample;
-    if (++output.windowLength == static_cast<int>(rmsWindow * rate)) {
-        figures.loudestRms =
-            std::max(figures.loudestRms, static_cast<float>(std::sqrt(output.windowSquares / output.windowLength)));
-        output.windowSquares = 0;
-        output.windowLength = 0;
-    }
-}
-
-/// Effects above the music, under a ceiling of their own; the whole under a limiter that never lets it clip.
-Samples MixSamples(size_t count) {
-    Mixer& mixer = TheMixer();
-    std::vector<float> effects(count), music(count);
+/// Effects above the music, under a ceiling of their own; the whole under a limiter that never lets it clip. The
+/// mixer's lock is held.
+void MixSamples(Mixer& mixer, std::int16_t* out, size_t count) {
+    for (auto* bus : {&mixer.effects, &mixer.softEffects, &mixer.music}) bus->assign(count, 0);
+    int sounding = 0;
     for (Voice& voice : mixer.voices) {
         if (voice.IsFree()) continue;
-        if (!MixVoice(voice, voice.sound->recipe.isMusic ? music.data() : effects.data(), count)) voice = {};
+        ++sounding;
+        std::vector<float>& bus = voice.isMusic ? mixer.music : voice.ducksMusic ? mixer.effects : mixer.softEffects;
+        if (!MixVoice(mixer, voice, bus.data(), count)) voice = {};
     }
+    mixer.mostVoices = std::max(mixer.mostVoices, sounding);
     static const float levelFalloff = Falloff(0.15f), duckFalloff = Falloff(0.4f), mixFalloff = Falloff(0.1f);
     static const float duckRise = 1 - Falloff(0.03f);
-    Samples out(count);
     for (size_t i = 0; i < count; ++i) {
-        mixer.effectsLevel = std::max(std::abs(effects[i]), mixer.effectsLevel * levelFalloff);
+        mixer.soundsVolume.MoveOn();
+        mixer.musicVolume.MoveOn();
+        const float loud = mixer.effects[i] * mixer.soundsVolume.current;
+        const float effects = loud + mixer.softEffects[i] * mixer.soundsVolume.current;
+        mixer.effectsLevel = std::max(std::abs(effects), mixer.effectsLevel * levelFalloff);
+        mixer.duckLevel = std::max(std::abs(loud), mixer.duckLevel * levelFalloff);
         const float effectsGain = mixer.effectsLevel > effectsCeiling ? effectsCeiling / mixer.effectsLevel : 1;
-        const float duck = 1 - musicDuck * std::min(mixer.effectsLevel / duckFullAt, 1.0f);
+        const float duck = 1 - musicDuck * std::min(mixer.duckLevel / duckFullAt, 1.0f);
         mixer.musicGain = duck < mixer.musicGain ? Lerp(mixer.musicGain, duck, duckRise)
                                                  : duck + (mixer.musicGain - duck) * duckFalloff;
-        const float sample = effects[i] * effectsGain + music[i] * mixer.musicGain;
+        const float sample = effects * effectsGain + mixer.music[i] * mixer.musicVolume.current * mixer.musicGain;
         mixer.mixLevel = std::max(std::abs(sample), mixer.mixLevel * mixFalloff);
         const float limited = mixer.mixLevel > mixCeiling ? sample * mixCeiling / mixer.mixLevel : sample;
-        Measure(limited);
         out[i] = static_cast<std::int16_t>(std::lround(std::clamp(limited, -1.0f, 1.0f) * 32767));
     }
-    mixer.made += count;
+}
+
+/// The device's thread asks for the next block.
+void SDLCALL FillDevice(void* userData, Uint8* stream, int bytes) {
+    Mixer& mixer = *static_cast<Mixer*>(userData);
+    auto* out = reinterpret_cast<std::int16_t*>(stream);
+    const auto count = static_cast<size_t>(bytes) / sizeof(std::int16_t);
+    std::lock_guard lock(mixer.mutex);
+    MixSamples(mixer, out, count);
+    // Kept for the game to record and measure; a game that has stopped looking for minutes loses the oldest.
+    if (mixer.played.size() + count > mostPlayedKept) mixer.played.clear();
+    mixer.played.insert(mixer.played.end(), out, out + count);
+}
+
+void Measure(const Samples& samples) {
     Output& output = TheOutput();
-    output.samples += count;
-    output.figures.seconds = static_cast<double>(output.samples) / rate;
-    output.figures.rms = static_cast<float>(std::sqrt(output.squares / static_cast<double>(output.samples)));
-    return out;
+    Figures& figures = output.figures;
+    for (const std::int16_t value : samples) {
+        const float sample = static_cast<float>(value) / 32767;
+        const float size = std::abs(sample);
+        figures.peak = std::max(figures.peak, size);
+        if (size >= 32767.0f / 32768) ++figures.clipped;
+        output.squares += sample * sample;
+        output.windowSquares += sample * sample;
+        if (++output.windowLength == static_cast<int>(rmsWindow * rate)) {
+            figures.loudestRms =
+                std::max(figures.loudestRms, static_cast<float>(std::sqrt(output.windowSquares / output.windowLength)));
+            output.windowSquares = 0;
+            output.windowLength = 0;
+        }
+        if (value != 0) {
+            output.hasSounded = true;
+            output.silence = 0;
+        } else if (output.hasSounded) {
+            figures.longestSilence = std::max(figures.longestSilence, static_cast<double>(++output.silence) / rate);
+        }
+    }
+    output.samples += samples.size();
+    figures.seconds = static_cast<double>(output.samples) / rate;
+    figures.rms =
+        static_cast<float>(std::sqrt(output.squares / static_cast<double>(std::max<std::uint64_t>(output.samples, 1))));
 }
 
-Voice* FreeVoice() {
-    for (Voice& voice : TheMixer().voices) {
-        if (voice.IsFree()) return &voice;
-    }
-    return nullptr;
+/// Records and measures what was played.
+void Put(const Samples& samples, int clicks, int mostVoices) {
+    Output& output = TheOutput();
+    output.figures.clicks += clicks;
+    output.figures.mostVoices = std::max(output.figures.mostVoices, mostVoices);
+    if (samples.empty()) return;
+    Measure(samples);
+    output.recording.Write(samples);
 }
 
-void FadeOutTunes() {
-    for (Voice& voice : TheMixer().voices) {
-        if (!voice.IsFree() && voice.sound->recipe.isMusic) voice.FadeTo(0, tuneFade);
+/// A voice for a new sound. Music and cues are never refused: when too many sound, the one-shot effect with the least
+/// left to play gives way, and a loop only when nothing else can.
+Voice& VoiceForNew(Mixer& mixer) {
+    Voice* free = nullptr;
+    Voice* giving = nullptr;
+    Voice* fading = nullptr;
+    size_t sounding = 0;
+    const auto rank = [](const Voice& voice) { return std::pair(voice.loops, voice.Remaining()); };
+    for (Voice& voice : mixer.voices) {
+        if (voice.IsFree()) {
+            if (!free) free = &voice;
+        } else if (voice.IsStopping()) {
+            if (!fading || voice.fade < fading->fade) fading = &voice;
+        } else {
+            ++sounding;
+            if (!voice.isMusic && (!giving || rank(voice) < rank(*giving))) giving = &voice;
+        }
     }
+    if (sounding >= voiceCount && giving) giving->FadeTo(0, giveWayFade);
+    if (free) return *free;
+    // Every slot holds a sound, the fading ones too: the one nearest silence ends at once.
+    return fading ? *fading : *giving;
 }
 
-/// Mixes `count` samples and sends them out.
-void Put(size_t count) {
-    if (count == 0) return;
-    const Samples samples = MixSamples(count);
-    if (const SDL_AudioDeviceID device = TheMixer().device) {
-        SDL_QueueAudio(device, samples.data(), static_cast<Uint32>(samples.size() * sizeof(std::int16_t)));
+void FadeOutTunes(Mixer& mixer) {
+    for (Voice& voice : mixer.voices) {
+        if (!voice.IsFree() && voice.isMusic) voice.FadeTo(0, tuneFade);
     }
-    TheRecording().Write(samples);
 }
 
 }  // namespace
@@ -354,12 +441,18 @@ void Put(size_t count) {
 void OpenDevice() {
     Mixer& mixer = TheMixer();
     mixer.hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    const SDL_AudioSpec wanted{.freq = rate, .format = AUDIO_S16SYS, .channels = 1, .samples = 1024};
+    const SDL_AudioSpec wanted{.freq = rate,
+                               .format = AUDIO_S16SYS,
+                               .channels = 1,
+                               .samples = deviceBlock,
+                               .callback = FillDevice,
+                               .userdata = &mixer};
     if (mixer.hasDriver) mixer.device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
     if (!mixer.device) {
         Log::Info(fmt::format("No sound: {}", SDL_GetError()));
         return;
     }
+    mixer.played.reserve(mostPlayedKept);
     SDL_PauseAudioDevice(mixer.device, 0);
 }
 
@@ -371,36 +464,45 @@ void Play(const std::string& name, float volume) {
     const bool loops = sound.recipe.loopLength > 0;
     const bool isMusic = sound.recipe.isMusic;
     const double now = Time::Now(Clock::Real);
+    const float busVolume = isMusic ? MusicVolume() : SoundsVolume();
     if (loops || isMusic) {
         Stop(name);
-    } else if (volume * BusVolume(sound) <= 0 || now - sound.lastStart < shortestRepeat) {
+    } else if (volume * busVolume <= 0 || now - sound.lastStart < shortestRepeat) {
         return;
     }
-    Voice* voice = FreeVoice();
-    if (!voice) return;
-    if (isMusic) FadeOutTunes();
-
-    *voice = {
-        .sound = &sound, .pending = Cache().Get(sound.text, sound.recipe), .volume = Clamp01(volume), .loops = loops};
-    if (isMusic) {
-        voice->fade = 0;
-        voice->FadeTo(1, tuneFade);
-    } else {
+    Voice voice{.sound = &sound,
+                .pending = Cache().Get(sound.text, sound.recipe),
+                .volume = Clamp01(volume),
+                .isMusic = isMusic,
+                .loops = loops,
+                .ducksMusic = sound.recipe.ducksMusic};
+    if (isMusic || loops) {
+        voice.fade = 0;
+        voice.FadeTo(1, isMusic ? tuneFade : loopFade);
+    }
+    if (!isMusic) {
+        // Made here, outside the lock, so that the device's thread never waits for a sound to be made.
+        const Takes* takes = TakesOf(voice, true);
         // A sound heard again at once is not quite the same sound.
-        if (now - sound.lastStart < quickRepeat) voice->volume *= mixer.random.Range(0.8f, 1.0f);
-        const Takes* takes = TakesOf(*voice);
-        const size_t pitches = takes ? takes->pitches.size() : 1;
-        voice->pitch = pitches > 1 ? (sound.lastPitch + 1 + mixer.random.Next() % (pitches - 1)) % pitches : 0;
-        sound.lastPitch = voice->pitch;
-        if (takes) CountEdge(takes->pitches[voice->pitch].front() / 32767.0f * voice->volume);
+        if (now - sound.lastStart < quickRepeat) voice.volume *= mixer.random.Range(0.8f, 1.0f);
+        const size_t pitches = takes->pitches.size();
+        voice.pitch = pitches > 1 ? (sound.lastPitch + 1 + mixer.random.Next() % (pitches - 1)) % pitches : 0;
+        sound.lastPitch = voice.pitch;
+    }
+    {
+        std::lock_guard lock(mixer.mutex);
+        if (isMusic) FadeOutTunes(mixer);
+        VoiceForNew(mixer) = std::move(voice);
     }
     sound.lastStart = now;
     TheOutput().started.push_back({Time::Now(Clock::Game), name});
 }
 
 void Stop(const std::string& name) {
+    Mixer& mixer = TheMixer();
     const Sound& sound = SoundNamed(name);
-    for (Voice& voice : TheMixer().voices) {
+    std::lock_guard lock(mixer.mutex);
+    for (Voice& voice : mixer.voices) {
         if (voice.sound == &sound && !voice.IsStopping()) voice.FadeTo(0, sound.recipe.isMusic ? tuneFade : loopFade);
     }
 }
@@ -410,41 +512,59 @@ bool Loops(const std::string& name) { return SoundNamed(name).recipe.loopLength 
 bool IsMusic(const std::string& name) { return SoundNamed(name).recipe.isMusic; }
 
 bool IsPlaying(const std::string& name) {
+    Mixer& mixer = TheMixer();
     const Sound& sound = SoundNamed(name);
-    return std::ranges::any_of(TheMixer().voices,
+    std::lock_guard lock(mixer.mutex);
+    return std::ranges::any_of(mixer.voices,
                                [&sound](const Voice& voice) { return voice.sound == &sound && !voice.IsStopping(); });
 }
 
-void SetSoundsVolume(float volume) { TheMixer().soundsVolume = Clamp01(volume); }
+void SetSoundsVolume(float volume) {
+    Mixer& mixer = TheMixer();
+    std::lock_guard lock(mixer.mutex);
+    mixer.soundsVolume.target = Clamp01(volume);
+}
 
-void SetMusicVolume(float volume) { TheMixer().musicVolume = Clamp01(volume); }
+void SetMusicVolume(float volume) {
+    Mixer& mixer = TheMixer();
+    std::lock_guard lock(mixer.mutex);
+    mixer.musicVolume.target = Clamp01(volume);
+}
 
-float SoundsVolume() { return TheMixer().soundsVolume; }
+float SoundsVolume() {
+    Mixer& mixer = TheMixer();
+    std::lock_guard lock(mixer.mutex);
+    return mixer.soundsVolume.target;
+}
 
-float MusicVolume() { return TheMixer().musicVolume; }
+float MusicVolume() {
+    Mixer& mixer = TheMixer();
+    std::lock_guard lock(mixer.mutex);
+    return mixer.musicVolume.target;
+}
 
 void Mix(float realSeconds) {
     Mixer& mixer = TheMixer();
-    mixer.realTime += realSeconds;
-    size_t count = 0;
+    Samples samples;
+    int clicks = 0, mostVoices = 0;
     if (mixer.device) {
-        mixer.slowFrame = std::max(realSeconds, mixer.slowFrame - realSeconds / slowFrameMemory);
-        const Uint32 ahead = std::clamp(static_cast<Uint32>(2 * mixer.slowFrame * rate), deviceAhead, mostAhead);
-        const Uint32 queued = SDL_GetQueuedAudioSize(mixer.device) / sizeof(std::int16_t);
-        count = queued < ahead ? ahead - queued : 0;
+        std::lock_guard lock(mixer.mutex);
+        samples.assign(mixer.played.begin(), mixer.played.end());
+        mixer.played.clear();
+        clicks = std::exchange(mixer.clicks, 0);
+        mostVoices = mixer.mostVoices;
     } else {
+        // Without a device the mix follows the clock of the frames.
+        mixer.realTime += realSeconds;
         const auto due = static_cast<std::uint64_t>(mixer.realTime * rate);
-        count = due > mixer.made ? due - mixer.made : 0;
+        samples.resize(due > mixer.made ? due - mixer.made : 0);
+        mixer.made += samples.size();
+        std::lock_guard lock(mixer.mutex);
+        if (!samples.empty()) MixSamples(mixer, samples.data(), samples.size());
+        clicks = std::exchange(mixer.clicks, 0);
+        mostVoices = mixer.mostVoices;
     }
-    Put(count);
-}
-
-void MixAhead(float seconds) {
-    Mixer& mixer = TheMixer();
-    if (!mixer.device) return;
-    const auto ahead = static_cast<Uint32>(seconds * rate);
-    const Uint32 queued = SDL_GetQueuedAudioSize(mixer.device) / sizeof(std::int16_t);
-    if (queued < ahead) Put(ahead - queued);
+    Put(samples, clicks, mostVoices);
 }
 
 const std::vector<Start>& Started() { return TheOutput().started; }

@@ -3,8 +3,9 @@
 #include <string>
 #include <vector>
 
-/// Plays the sounds of content/sounds, named as in "sounds/coin". The engine mixes them itself, frame by frame, so
-/// that the game sounds the same on any device, is recorded exactly, and goes on silently with no device.
+/// Plays the sounds of content/sounds, named as in "sounds/coin". The engine mixes them itself, on the device's own
+/// thread when there is one, so that the game sounds the same on any device, a long frame never silences it, it is
+/// recorded exactly, and it goes on silently with no device.
 namespace scrap::Audio {
 
 /// Starts the sound output for this run, if the machine has any.
@@ -27,11 +28,9 @@ void SetMusicVolume(float volume);
 float SoundsVolume();
 float MusicVolume();
 
-/// Mixes what the frame has added to the output. Only the engine calls this, once a frame.
+/// Only the engine calls this, once a frame. With a device it records and measures what the device has played since;
+/// without one it mixes what the frame has added, following the clock of the frames.
 void Mix(float realSeconds);
-/// Before a frame that will be long, such as a scene's load, queues this much for the device, so that it does not
-/// run dry. Only the engine calls this; without a device it does nothing.
-void MixAhead(float seconds);
 
 struct Start {
     double gameTime = 0;
@@ -52,6 +51,10 @@ struct Figures {
     int clipped = 0;
     /// Voices that began or ended away from silence.
     int clicks = 0;
+    /// The longest run of exact zeros after the first sound, in seconds.
+    double longestSilence = 0;
+    /// The most voices that sounded at once.
+    int mostVoices = 0;
 };
 Figures MixFigures();
 

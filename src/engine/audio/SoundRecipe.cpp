@@ -99,7 +99,9 @@ void Voice::Describe(Fields<Voice>& fields) {
     FIELDS(wave, notes, repeat, start, step, length, attack, decay, slide, lowPass, volume);
 }
 
-void SoundRecipe::Describe(Fields<SoundRecipe>& fields) { FIELDS(voices, echo, pitchSpread, loopLength, isMusic); }
+void SoundRecipe::Describe(Fields<SoundRecipe>& fields) {
+    FIELDS(voices, echo, pitchSpread, loopLength, isMusic, ducksMusic);
+}
 
 SoundRecipe SoundRecipe::Load(const std::string& contentName) {
     const Json& file = Content::Load(contentName);

@@ -58,6 +58,8 @@ struct SoundRecipe {
     float loopLength = 0;
     /// Follows the music volume instead of the sounds volume.
     bool isMusic = false;
+    /// Whether the music gives way while it sounds; soft sounds heard over and over, such as steps, leave it be.
+    bool ducksMusic = true;
 };
 
 }  // namespace scrap
