@@ -14,6 +14,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "player/character/PlayerController.h"
 #include "playtest/Driver.h"
+#include "support/AudioLevels.h"
 #include "support/EngineTest.h"
 #include "world/loading/SceneController.h"
 
@@ -21,25 +22,6 @@ namespace scrap {
 namespace {
 
 using Samples = std::vector<std::int16_t>;
-
-Samples ReadSamples(const std::filesystem::path& file, size_t skipBytes) {
-    std::ifstream in(file, std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(in)), {});
-    Samples samples(bytes.size() > skipBytes ? (bytes.size() - skipBytes) / 2 : 0);
-    if (!samples.empty()) std::memcpy(samples.data(), bytes.data() + skipBytes, samples.size() * 2);
-    return samples;
-}
-
-/// In milliseconds, from `from` on.
-double LongestSilence(const Samples& samples, size_t from) {
-    size_t longest = 0, run = 0;
-    for (size_t i = from; i < samples.size(); ++i) longest = std::max(longest, run = samples[i] == 0 ? run + 1 : 0);
-    return static_cast<double>(longest) * 1000 / 44100;
-}
-
-size_t FirstSound(const Samples& samples) {
-    return static_cast<size_t>(std::ranges::find_if(samples, [](std::int16_t s) { return s != 0; }) - samples.begin());
-}
 
 /// The shipped game in a real window, with SDL's disk driver as its sound device: it takes the sound at a device's
 /// pace and writes what it played to a file. real-window.sh gives it a display and names that file.
@@ -170,9 +152,8 @@ TEST_F(RealSound, TheDevicePlaysTheWholeMixThroughLongFrames) {
         firstDifference = std::min(firstDifference, i);
     }
     EXPECT_EQ(differing, 0u) << "the device strays from the mix " << firstDifference * 1000.0 / 44100
-                             << " ms after the first sound; its longest silence lasts "
-                             << LongestSilence(device, deviceStart) << " ms, the mix's "
-                             << LongestSilence(mixed, mixStart) << " ms";
+                             << " ms after the first sound; its longest silence lasts " << LongestSilence(device)
+                             << " s, the mix's " << LongestSilence(mixed) << " s";
 }
 
 }  // namespace

@@ -2,6 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <vector>
 
 #include "engine/audio/SoundRecipe.h"
@@ -24,6 +29,29 @@ inline float Rms(const std::vector<float>& samples) {
     double squares = 0;
     for (const float sample : samples) squares += sample * sample;
     return static_cast<float>(std::sqrt(squares / static_cast<double>(std::max<size_t>(samples.size(), 1))));
+}
+
+/// 16-bit samples from a file, past its first `skipBytes` (44 for the game's WAV files).
+inline std::vector<std::int16_t> ReadSamples(const std::filesystem::path& file, size_t skipBytes) {
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    std::vector<std::int16_t> samples(bytes.size() > skipBytes ? (bytes.size() - skipBytes) / 2 : 0);
+    if (!samples.empty()) std::memcpy(samples.data(), bytes.data() + skipBytes, samples.size() * 2);
+    return samples;
+}
+
+inline size_t FirstSound(const std::vector<std::int16_t>& samples) {
+    return static_cast<size_t>(std::ranges::find_if(samples, [](std::int16_t s) { return s != 0; }) - samples.begin());
+}
+
+/// The longest run of exact zeros after the first sound, in seconds.
+inline double LongestSilence(const std::vector<std::int16_t>& samples) {
+    size_t longest = 0, run = 0;
+    for (size_t i = FirstSound(samples); i < samples.size(); ++i) {
+        run = samples[i] == 0 ? run + 1 : 0;
+        longest = std::max(longest, run);
+    }
+    return static_cast<double>(longest) / SoundRecipe::sampleRate;
 }
 
 }  // namespace scrap

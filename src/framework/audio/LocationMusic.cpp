@@ -41,15 +41,22 @@ void LocationMusic::SceneController_OnLocationLoadStart(LocationKey key) {
 }
 
 Routine LocationMusic::PlayPart(Part part) {
+    // Dealt like cards: every tune of the part is heard before one comes again, and never the same twice in a row.
+    std::vector<size_t> deck;
     size_t last = part.tunes.size();
     while (true) {
-        // The same tune twice in a row only where a part has one.
-        size_t next = static_cast<size_t>(tuneOrder.Range(0, static_cast<int>(part.tunes.size())));
-        if (next == last && part.tunes.size() > 1) next = (next + 1) % part.tunes.size();
-        last = next;
-        currentTune = part.tunes[next];
+        if (deck.empty()) {
+            for (size_t i = 0; i < part.tunes.size(); ++i) deck.push_back(i);
+            for (size_t i = deck.size(); i > 1; --i) {
+                std::swap(deck[i - 1], deck[static_cast<size_t>(tuneOrder.Range(0, static_cast<int>(i)))]);
+            }
+            if (deck.size() > 1 && deck.back() == last) std::swap(deck.front(), deck.back());
+        }
+        last = deck.back();
+        deck.pop_back();
+        currentTune = part.tunes[last];
         Audio::Play(currentTune);
-        while (Audio::IsPlaying(currentTune)) co_await RealSeconds(0.5f);
+        while (Audio::IsPlaying(currentTune)) co_await RealSeconds(0.1f);
         currentTune.clear();
         co_await RealSeconds(tuneOrder.Range(rest.x, rest.y));
     }

@@ -30,8 +30,8 @@ private:
     Routine PlayPart(Part part);
 
     std::vector<Part> parts;
-    /// Seconds of quiet between two tunes, from and to.
-    Vector2 rest{8, 20};
+    /// Seconds of quiet between two tunes, from and to: a breath, not a silence that seems to have lost the sound.
+    Vector2 rest{1, 2};
 
     const Part* currentPart = nullptr;
     std::string currentTune;

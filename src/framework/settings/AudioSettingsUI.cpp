@@ -1,5 +1,6 @@
 #include "framework/settings/AudioSettingsUI.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 
@@ -18,8 +19,9 @@ void AudioSettingsUI::Describe(Fields<AudioSettingsUI>& fields) {
 }
 
 void AudioSettingsUI::Init(float soundsSettings, float musicSettings) {
-    Bind(*musicSlider, *musicSliderHelper, *musicToggle, lastMusicValue, OnMusicSettingsChanged);
-    Bind(*soundsSlider, *soundsSliderHelper, *soundsToggle, lastSoundsValue, OnSoundsSettingsChanged);
+    Bind(*musicSlider, *musicSliderHelper, *musicToggle, lastMusicValue, OnMusicSettingsChanged, Audio::SetMusicVolume);
+    Bind(*soundsSlider, *soundsSliderHelper, *soundsToggle, lastSoundsValue, OnSoundsSettingsChanged,
+         Audio::SetSoundsVolume);
     lastMusicValue = musicSettings;
     lastSoundsValue = soundsSettings;
     SetMusicValue(musicSettings);
@@ -28,8 +30,9 @@ void AudioSettingsUI::Init(float soundsSettings, float musicSettings) {
 }
 
 void AudioSettingsUI::Bind(Slider& slider, SliderHelper& helper, Toggle& toggle, float& lastValue,
-                           Event<float>& changed) {
-    slider.OnValueChanged.Subscribe(this, [&](float value) {
+                           Event<float>& changed, void (*hear)(float)) {
+    slider.OnValueChanged.Subscribe(this, [&, hear](float value) {
+        hear(value);
         if (value > 0) lastValue = value;
         toggle.SetOnWithoutNotify(value > 0);
     });

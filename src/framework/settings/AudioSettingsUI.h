@@ -31,7 +31,9 @@ public:
 
 private:
     /// Has one slider and its toggle follow each other, and reports to `changed`.
-    void Bind(Slider& slider, SliderHelper& helper, Toggle& toggle, float& lastValue, Event<float>& changed);
+    /// `hear` sets the level heard: at once while dragging, though it is stored only on release.
+    void Bind(Slider& slider, SliderHelper& helper, Toggle& toggle, float& lastValue, Event<float>& changed,
+              void (*hear)(float));
 
     Ref<Slider> musicSlider;
     Ref<SliderHelper> musicSliderHelper;

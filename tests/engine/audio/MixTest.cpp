@@ -61,6 +61,84 @@ TEST_F(MixTest, TunesCrossFadeAndLoopsStopWithoutAClick) {
     EXPECT_EQ(Audio::Started().back().sound, "sounds/music/beach");
 }
 
+/// The energy mixed while `play` runs, over its length: the mean square.
+template <class F>
+double MeanSquareWhile(F&& play) {
+    const Audio::Figures before = Audio::MixFigures();
+    play();
+    const Audio::Figures after = Audio::MixFigures();
+    const auto energy = [](const Audio::Figures& figures) { return figures.rms * figures.rms * figures.seconds; };
+    return (energy(after) - energy(before)) / (after.seconds - before.seconds);
+}
+
+TEST_F(MixTest, SoftRepeatedSoundsLeaveTheMusicBeButOthersDuckIt) {
+    Content::Put("sounds/test-tune", R"({"isMusic": true, "voices": [{"notes": "A4", "length": 60, "decay": 0}]})");
+    // Too short to count in the energy, but loud enough for a full duck.
+    const std::string blip =
+        R"("voices": [{"notes": "A6", "length": 0.002, "attack": 0.0001, "decay": 0, "volume": 0.3}])";
+    Content::Put("sounds/test-soft", R"({"ducksMusic": false, )" + blip + "}");
+    Content::Put("sounds/test-loud", "{" + blip + "}");
+    Audio::Play("sounds/test-tune");
+    Play(2);
+    const double alone = MeanSquareWhile([this] { Play(2); });
+    const auto withEvery = [this](const std::string& sound) {
+        return MeanSquareWhile([&] {
+            for (int step = 0; step < 8; ++step) {
+                Audio::Play(sound);
+                Play(0.25f);
+            }
+        });
+    };
+    EXPECT_NEAR(withEvery("sounds/test-soft") / alone, 1, 0.02);
+    EXPECT_LT(withEvery("sounds/test-loud") / alone, 0.8);
+}
+
+TEST_F(MixTest, AFullPoolGivesWayToMusicAndNewSounds) {
+    const int clicks = Audio::MixFigures().clicks;
+    for (int i = 0; i < 40; ++i) {
+        Content::Put(fmt::format("sounds/test-long-{}", i),
+                     fmt::format(R"({{"voices": [{{"notes": "A4", "length": 10, "volume": {}}}]}})", 0.01 + i * 0.001));
+        Audio::Play(fmt::format("sounds/test-long-{}", i));
+        Step();
+    }
+    Audio::Play("sounds/music/slum");
+    Audio::Play("sounds/coin");
+    Play(0.1f);
+    EXPECT_TRUE(Audio::IsPlaying("sounds/music/slum"));
+    EXPECT_TRUE(Audio::IsPlaying("sounds/coin"));
+    EXPECT_TRUE(Audio::IsPlaying("sounds/test-long-39"));
+    // The quietest, which are also the oldest here, gave way, and without a click.
+    EXPECT_FALSE(Audio::IsPlaying("sounds/test-long-0"));
+    EXPECT_LE(Audio::MixFigures().mostVoices, 40);
+    EXPECT_EQ(Audio::MixFigures().clicks, clicks);
+}
+
+TEST_F(MixTest, AVolumeChangeIsHeardAtOnceAndWithoutAJump) {
+    const auto file = std::filesystem::temp_directory_path() / "scrapside-volume-test.wav";
+    Content::Put("sounds/test-tune", R"({"isMusic": true, "voices": [{"notes": "A4", "length": 60, "decay": 0}]})");
+    Audio::Play("sounds/test-tune");
+    Play(2);
+    Audio::RecordTo(file);
+    Audio::SetMusicVolume(0.2f);
+    Step();
+    Audio::RecordTo("");
+    std::ifstream wav(file, std::ios::binary);
+    std::vector<std::int16_t> samples(735);
+    wav.seekg(44);
+    wav.read(reinterpret_cast<char*>(samples.data()), static_cast<std::streamsize>(samples.size() * 2));
+    std::filesystem::remove(file);
+    // A4 peaks every 100 samples or so: the first ones fall only a little, the last are down to the new volume.
+    const auto peakOf = [&](size_t from) {
+        return *std::max_element(samples.begin() + static_cast<long>(from),
+                                 samples.begin() + static_cast<long>(from) + 110);
+    };
+    const float before = peakOf(0), after = peakOf(samples.size() - 110);
+    EXPECT_NEAR(after / before, 0.2f, 0.02f);
+    for (size_t from = 0; from + 220 < samples.size(); from += 110) {
+        EXPECT_GT(peakOf(from + 110), peakOf(from) * 0.4f) << "a jump at " << from;
+    }
+}
+
 TEST_F(MixTest, TheRecordingHoldsExactlyWhatWasMixed) {
     const auto file = std::filesystem::temp_directory_path() / "scrapside-mix-test.wav";
     Audio::RecordTo(file);
