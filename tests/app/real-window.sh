@@ -61,3 +61,17 @@ xdotool search --name '^Scrapside$' mousemove --window %1 270 600 mousedown 1 sl
 kill -TERM $game
 wait $game
 ! grep -q '^error:' "$save/log"
+
+# With whatever sound the machine has, or none: the sound library's probing goes to the log, not to standard error.
+quiet=$(mktemp -d)
+env -u SDL_AUDIODRIVER "$1/scrapside" --save "$quiet" 2>"$quiet/stderr" &
+game=$!
+sleep 4
+kill -TERM $game
+wait $game
+if grep -q 'ALSA lib' "$quiet/stderr"; then
+    cat "$quiet/stderr"
+    echo "FAILED: the sound library writes to standard error"
+    exit 1
+fi
+rm -rf "$quiet"

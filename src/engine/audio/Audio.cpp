@@ -1,8 +1,10 @@
 #include "engine/audio/Audio.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <array>
+#include <cstdarg>
 #include <cstdio>
 #include <future>
 #include <map>
@@ -436,9 +438,51 @@ void FadeOutTunes(Mixer& mixer) {
     }
 }
 
+/// What the sound library says while SDL probes for a device goes to the game's log, not to standard error. It may
+/// speak on the device's thread, so its lines wait here for the game's.
+struct LibraryLines {
+    static void SDLCALL Take(const char* file, int line, const char* function, int, const char* format, ...) {
+        std::array<char, 512> text{};
+        va_list arguments;
+        va_start(arguments, format);
+        std::vsnprintf(text.data(), text.size(), format, arguments);
+        va_end(arguments);
+        std::lock_guard lock(Instance().mutex);
+        Instance().lines.push_back(fmt::format("ALSA lib {}:{}:({}) {}", file, line, function, text.data()));
+    }
+
+    static LibraryLines& Instance() {
+        static LibraryLines instance;
+        return instance;
+    }
+
+    /// Catches the lines from now on, where the library is there to be asked.
+    static void Catch() {
+        using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+        static void* const library = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
+        if (!library) return;
+        if (const auto setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(library, "snd_lib_error_set_handler"))) {
+            setHandler(&Take);
+        }
+    }
+
+    static void Log() {
+        std::vector<std::string> taken;
+        {
+            std::lock_guard lock(Instance().mutex);
+            taken.swap(Instance().lines);
+        }
+        for (const std::string& line : taken) Log::Info(line);
+    }
+
+    std::mutex mutex;
+    std::vector<std::string> lines;
+};
+
 }  // namespace
 
 void OpenDevice() {
+    LibraryLines::Catch();
     Mixer& mixer = TheMixer();
     mixer.hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     const SDL_AudioSpec wanted{.freq = rate,
@@ -448,8 +492,11 @@ void OpenDevice() {
                                .callback = FillDevice,
                                .userdata = &mixer};
     if (mixer.hasDriver) mixer.device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+    LibraryLines::Log();
     if (!mixer.device) {
         Log::Info(fmt::format("No sound: {}", SDL_GetError()));
+        // Nor does it look for a device again and again.
+        if (std::exchange(mixer.hasDriver, false)) SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
     mixer.played.reserve(mostPlayedKept);
@@ -545,6 +592,7 @@ float MusicVolume() {
 
 void Mix(float realSeconds) {
     Mixer& mixer = TheMixer();
+    LibraryLines::Log();
     Samples samples;
     int clicks = 0, mostVoices = 0;
     if (mixer.device) {
