@@ -243,6 +243,13 @@ struct Gain {
 /// The voices and what the mix carries from one block to the next. With a device the device's own thread mixes, so a
 /// long frame never starves it; the game only takes the lock for a moment to start or stop a voice, and never while it
 /// makes a sound, so the device never waits on a frame.
+/// What the mix counts as it goes, for the figures.
+struct Counts {
+    int clicks = 0;
+    int mostVoices = 0;
+    std::uint64_t limited = 0;
+};
+
 struct Mixer {
     ~Mixer() {
         if (device) SDL_CloseAudioDevice(device);
@@ -266,8 +273,8 @@ struct Mixer {
     float duckLevel = 0;
     float mixLevel = 0;
     float musicGain = 1;
-    int clicks = 0;
-    int mostVoices = 0;
+    /// Counted since the game last looked.
+    Counts counts;
     /// What the device has played since the game last looked.
     Samples played;
 };
@@ -295,7 +302,7 @@ const Takes* TakesOf(Voice& voice, bool mayWait) {
 }
 
 void CountEdge(Mixer& mixer, float sample) {
-    if (std::abs(sample) > silentEdge) ++mixer.clicks;
+    if (std::abs(sample) > silentEdge) ++mixer.counts.clicks;
 }
 
 /// Adds one voice to its bus; false once it has ended.
@@ -336,7 +343,7 @@ void MixSamples(Mixer& mixer, std::int16_t* out, size_t count) {
         std::vector<float>& bus = voice.isMusic ? mixer.music : voice.ducksMusic ? mixer.effects : mixer.softEffects;
         if (!MixVoice(mixer, voice, bus.data(), count)) voice = {};
     }
-    mixer.mostVoices = std::max(mixer.mostVoices, sounding);
+    mixer.counts.mostVoices = std::max(mixer.counts.mostVoices, sounding);
     static const float levelFalloff = Falloff(0.15f), duckFalloff = Falloff(0.4f), mixFalloff = Falloff(0.1f);
     static const float duckRise = 1 - Falloff(0.03f);
     for (size_t i = 0; i < count; ++i) {
@@ -352,7 +359,9 @@ void MixSamples(Mixer& mixer, std::int16_t* out, size_t count) {
                                                  : duck + (mixer.musicGain - duck) * duckFalloff;
         const float sample = effects * effectsGain + mixer.music[i] * mixer.musicVolume.current * mixer.musicGain;
         mixer.mixLevel = std::max(std::abs(sample), mixer.mixLevel * mixFalloff);
-        const float limited = mixer.mixLevel > mixCeiling ? sample * mixCeiling / mixer.mixLevel : sample;
+        const bool isLimited = mixer.mixLevel > mixCeiling;
+        if (isLimited) ++mixer.counts.limited;
+        const float limited = isLimited ? sample * mixCeiling / mixer.mixLevel : sample;
         out[i] = static_cast<std::int16_t>(std::lround(std::clamp(limited, -1.0f, 1.0f) * 32767));
     }
 }
@@ -399,10 +408,11 @@ void Measure(const Samples& samples) {
 }
 
 /// Records and measures what was played.
-void Put(const Samples& samples, int clicks, int mostVoices) {
+void Put(const Samples& samples, const Counts& counts) {
     Output& output = TheOutput();
-    output.figures.clicks += clicks;
-    output.figures.mostVoices = std::max(output.figures.mostVoices, mostVoices);
+    output.figures.clicks += counts.clicks;
+    output.figures.mostVoices = std::max(output.figures.mostVoices, counts.mostVoices);
+    output.figures.limitedSeconds += static_cast<double>(counts.limited) / rate;
     if (samples.empty()) return;
     Measure(samples);
     output.recording.Write(samples);
@@ -594,13 +604,12 @@ void Mix(float realSeconds) {
     Mixer& mixer = TheMixer();
     LibraryLines::Log();
     Samples samples;
-    int clicks = 0, mostVoices = 0;
+    Counts counts;
     if (mixer.device) {
         std::lock_guard lock(mixer.mutex);
         samples.assign(mixer.played.begin(), mixer.played.end());
         mixer.played.clear();
-        clicks = std::exchange(mixer.clicks, 0);
-        mostVoices = mixer.mostVoices;
+        counts = std::exchange(mixer.counts, {});
     } else {
         // Without a device the mix follows the clock of the frames.
         mixer.realTime += realSeconds;
@@ -609,10 +618,9 @@ void Mix(float realSeconds) {
         mixer.made += samples.size();
         std::lock_guard lock(mixer.mutex);
         if (!samples.empty()) MixSamples(mixer, samples.data(), samples.size());
-        clicks = std::exchange(mixer.clicks, 0);
-        mostVoices = mixer.mostVoices;
+        counts = std::exchange(mixer.counts, {});
     }
-    Put(samples, clicks, mostVoices);
+    Put(samples, counts);
 }
 
 const std::vector<Start>& Started() { return TheOutput().started; }

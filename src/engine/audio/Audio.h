@@ -55,6 +55,8 @@ struct Figures {
     double longestSilence = 0;
     /// The most voices that sounded at once.
     int mostVoices = 0;
+    /// How long the limiter held the mix down.
+    double limitedSeconds = 0;
 };
 Figures MixFigures();
 
