@@ -26,37 +26,84 @@ float ParseNote(const std::string& note) {
     return 440 * std::exp2(static_cast<float>(semitone - tuningNote) / 12);
 }
 
-float Oscillate(Wave wave, float phase, RandomStream& noise) {
+/// Rounds off a jump of the wave where the phase wraps, so that square and saw waves do not alias: `step` is the
+/// phase that one sample moves.
+float SmoothedJump(float phase, float step) {
+    if (phase < step) {
+        const float t = phase / step;
+        return t + t - t * t - 1;
+    }
+    if (phase > 1 - step) {
+        const float t = (phase - 1) / step;
+        return t * t + t + t + 1;
+    }
+    return 0;
+}
+
+float Oscillate(Wave wave, float phase, float step, RandomStream& noise) {
     switch (wave) {
         case Wave::Sine:
             return std::sin(2 * pi * phase);
         case Wave::Triangle:
             return 4 * std::abs(phase - 0.5f) - 1;
         case Wave::Square:
-            return phase < 0.5f ? 1.0f : -1.0f;
+            return (phase < 0.5f ? 1.0f : -1.0f) + SmoothedJump(phase, step) -
+                   SmoothedJump(glm::fract(phase + 0.5f), step);
         case Wave::Saw:
-            return 2 * phase - 1;
+            return 2 * phase - 1 - SmoothedJump(phase, step);
         case Wave::Noise:
             break;
     }
     return noise.Range(-1.0f, 1.0f);
 }
 
+/// How a note dies away, (1 - t) to the voice's power, worked out every few samples and joined by straight lines: the
+/// power is the dearest part of making a tune.
+struct Envelope {
+    static constexpr size_t stride = 32;
+
+    Envelope(float power, size_t count) : power(power), count(static_cast<float>(count)) { Next(0); }
+
+    float At(size_t i) {
+        if (i >= end) Next(i);
+        return from + (to - from) * static_cast<float>(i - start) / stride;
+    }
+
+    void Next(size_t i) {
+        start = i;
+        end = i + stride;
+        from = Value(start);
+        to = Value(end);
+    }
+
+    float Value(size_t i) const { return std::pow(std::max(1 - static_cast<float>(i) / count, 0.0f), power); }
+
+    float power, count;
+    size_t start = 0, end = 0;
+    float from = 1, to = 1;
+};
+
 void AddNote(std::vector<float>& samples, const Voice& voice, float frequency, float startTime) {
     const size_t first = SampleAt(startTime);
     const size_t count = SampleAt(voice.length);
+    if (count == 0) return;
     samples.resize(std::max(samples.size(), first + count));
     RandomStream noise(first);
+    Envelope decay(voice.decay, count);
+    // The pitch slides evenly in semitones, so each sample bends it by the same ratio.
+    const float bendStep = std::exp2(voice.slide / 12 / static_cast<float>(count));
+    const float attackSamples = std::max(voice.attack, sampleTime) / sampleTime;
+    float bend = 1;
     float phase = 0;
     float filtered = 0;
     for (size_t i = 0; i < count; ++i) {
-        const float progress = static_cast<float>(i) / static_cast<float>(count);
-        const float bend = std::exp2(voice.slide * progress / 12);
-        phase = glm::fract(phase + frequency * bend * sampleTime);
+        const float step = frequency * bend * sampleTime;
+        phase = glm::fract(phase + step);
         const float follow = voice.lowPass > 0 ? 2 * pi * voice.lowPass * bend * sampleTime : 1;
-        filtered = Lerp(filtered, Oscillate(voice.wave, phase, noise), follow);
-        const float rise = Clamp01(progress * voice.length / std::max(voice.attack, sampleTime));
-        samples[first + i] += filtered * voice.volume * rise * std::pow(1 - progress, voice.decay);
+        filtered = Lerp(filtered, Oscillate(voice.wave, phase, std::min(step, 0.5f), noise), follow);
+        const float rise = std::min(static_cast<float>(i) / attackSamples, 1.0f);
+        samples[first + i] += filtered * voice.volume * rise * decay.At(i);
+        bend *= bendStep;
     }
 }
 

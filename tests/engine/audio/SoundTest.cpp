@@ -1,3 +1,5 @@
+#include <numbers>
+
 #include "engine/audio/SoundRecipe.h"
 #include "support/EngineTest.h"
 
@@ -36,6 +38,31 @@ TEST_F(SoundTest, NotesSoundAtTheirPitchAndStep) {
 
     Content::Put("sounds/wrong", R"({"voices": [{"notes": "H4"}]})");
     EXPECT_THROW(SoundRecipe::Load("sounds/wrong"), DataError);
+}
+
+/// The level of one frequency in the samples, by Goertzel's filter.
+double LevelAt(const std::vector<float>& samples, double frequency) {
+    const double w = 2 * std::numbers::pi * frequency / SoundRecipe::sampleRate, c = 2 * std::cos(w);
+    double s1 = 0, s2 = 0;
+    for (const float sample : samples) {
+        const double s0 = sample + c * s1 - s2;
+        s2 = s1;
+        s1 = s0;
+    }
+    return std::sqrt(s1 * s1 + s2 * s2 - c * s1 * s2) / static_cast<double>(samples.size());
+}
+
+TEST_F(SoundTest, SquareAndSawWavesDoNotAlias) {
+    // A6 has a 27th harmonic past the top of what 44.1 kHz can hold, which would fold back to 3420 Hz.
+    for (const char* wave : {"Saw", "Square"}) {
+        SCOPED_TRACE(wave);
+        Content::Put("sounds/test", fmt::format(R"({{"voices": [{{"wave": "{}", "notes": "A6", "length": 1,
+                                                     "decay": 0, "volume": 0.1}}]}})",
+                                                wave));
+        const std::vector<float> samples = SoundRecipe::Load("sounds/test").Synthesise();
+        const double fundamental = LevelAt(samples, 1760), folded = LevelAt(samples, 27 * 1760.0 - 44100);
+        EXPECT_LT(20 * std::log10(folded / fundamental), -45);
+    }
 }
 
 }  // namespace
