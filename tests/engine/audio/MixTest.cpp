@@ -139,6 +139,25 @@ TEST_F(MixTest, AVolumeChangeIsHeardAtOnceAndWithoutAJump) {
     }
 }
 
+TEST_F(MixTest, ALoopFadesIn) {
+    const auto file = std::filesystem::temp_directory_path() / "scrapside-loop-test.wav";
+    Audio::RecordTo(file);
+    Audio::Play("sounds/engine");
+    Play(0.1f);
+    Audio::Stop("sounds/engine");
+    Audio::RecordTo("");
+    const std::vector<std::int16_t> samples = ReadSamples(file, 44);
+    std::filesystem::remove(file);
+    ASSERT_GT(samples.size(), 441u);
+    EXPECT_LT(std::abs(samples[0]), 32767 * 0.002);
+    const auto loudest = [&](size_t from, size_t to) {
+        return std::abs(*std::max_element(samples.begin() + static_cast<long>(from),
+                                          samples.begin() + static_cast<long>(to),
+                                          [](auto a, auto b) { return std::abs(a) < std::abs(b); }));
+    };
+    EXPECT_LT(loudest(0, 44), loudest(2646, 3087) / 10) << "the first millisecond against one 60 ms later";
+}
+
 TEST_F(MixTest, TheRecordingHoldsExactlyWhatWasMixed) {
     const auto file = std::filesystem::temp_directory_path() / "scrapside-mix-test.wav";
     Audio::RecordTo(file);
