@@ -51,33 +51,28 @@ constexpr float rmsWindow = 0.05f;
 float Falloff(float seconds) { return std::exp(-1.0f / (seconds * rate)); }
 
 using Samples = std::vector<std::int16_t>;
-using SharedSamples = std::shared_ptr<const Samples>;
 
-/// One sound at one pitch each, ready to mix.
+/// One sound, ready to mix, and the strides through it that give its pitches: the mix reads it faster or slower,
+/// rather than keeping a copy for each pitch.
 struct Takes {
-    std::vector<Samples> pitches;
+    Samples samples;
+    std::vector<double> strides;
 };
 using SharedTakes = std::shared_ptr<const Takes>;
 
-Samples ToSamples(const std::vector<float>& source, float semitones) {
-    Samples samples;
-    const double stride = std::exp2(semitones / 12);
-    samples.reserve(static_cast<size_t>(static_cast<double>(source.size()) / stride) + 1);
-    for (double at = 0; at + 1 < static_cast<double>(source.size()); at += stride) {
-        const auto index = static_cast<size_t>(at);
-        const float sample = Lerp(source[index], source[index + 1], static_cast<float>(glm::fract(at)));
-        samples.push_back(static_cast<std::int16_t>(std::clamp(sample, -1.0f, 1.0f) * 32767));
-    }
-    if (samples.empty()) samples.push_back(0);
-    return samples;
-}
-
 SharedTakes MakeTakes(const SoundRecipe& recipe) {
-    const std::vector<float> source = recipe.Synthesise();
     auto takes = std::make_shared<Takes>();
+    takes->samples.reserve(recipe.Length() + 1);
+    recipe.Synthesise([&takes](const float* from, size_t count) {
+        for (size_t i = 0; i < count; ++i) {
+            takes->samples.push_back(static_cast<std::int16_t>(std::clamp(from[i], -1.0f, 1.0f) * 32767));
+        }
+    });
+    // Room for the last sample to be read between it and the next.
+    takes->samples.push_back(takes->samples.empty() ? 0 : takes->samples.back());
     const int variants = recipe.pitchSpread > 0 && !recipe.isMusic ? 2 : 0;
     for (int i = -variants; i <= variants; ++i) {
-        takes->pitches.push_back(ToSamples(source, recipe.pitchSpread * static_cast<float>(i) / 2));
+        takes->strides.push_back(std::exp2(recipe.pitchSpread * static_cast<float>(i) / 2 / 12));
     }
     return takes;
 }
@@ -199,7 +194,8 @@ struct Voice {
     std::shared_future<SharedTakes> pending;
     SharedTakes takes;
     size_t pitch = 0;
-    size_t position = 0;
+    /// Where it has got to in its takes, between samples at another pitch.
+    double at = 0;
     float volume = 1;
     float fade = 1;
     float fadeTarget = 1;
@@ -219,9 +215,7 @@ struct Voice {
 
     /// How loud what is left of it will be, roughly: a sound near its end is nearly gone.
     float Remaining() const {
-        const float left = takes ? 1 - static_cast<float>(position) /
-                                           static_cast<float>(std::max<size_t>(takes->pitches[pitch].size(), 1))
-                                 : 1;
+        const float left = takes ? 1 - static_cast<float>(at / static_cast<double>(takes->samples.size())) : 1;
         return volume * fade * (loops ? 1 : left);
     }
 };
@@ -309,25 +303,44 @@ void CountEdge(Mixer& mixer, float sample) {
 bool MixVoice(Mixer& mixer, Voice& voice, float* bus, size_t count) {
     const Takes* takes = TakesOf(voice, !mixer.device);
     if (!takes) return true;
-    const Samples& samples = takes->pitches[voice.pitch];
+    const Samples& samples = takes->samples;
+    const double stride = takes->strides[voice.pitch];
+    // The last sample is there only to be read towards.
+    const size_t end = samples.size() - 1;
     // The bus volumes come in later, sample by sample, and only count here for the clicks.
     const float volume = voice.volume / 32767;
     const float heard = volume * (voice.isMusic ? mixer.musicVolume.target : mixer.soundsVolume.target);
     if (!std::exchange(voice.hasBegun, true)) CountEdge(mixer, samples.front() * heard * voice.fade);
-    for (size_t i = 0; i < count; ++i) {
-        if (voice.position >= samples.size()) {
+    size_t i = 0;
+    while (i < count) {
+        if (voice.at >= static_cast<double>(end)) {
             if (!voice.loops) {
-                CountEdge(mixer, samples.back() * heard * voice.fade);
+                CountEdge(mixer, samples[end] * heard * voice.fade);
                 return false;
             }
-            voice.position = 0;
+            voice.at = 0;
+        }
+        if (stride == 1 && voice.fade == voice.fadeTarget) {
+            // The common case: a steady voice at its own pitch, as fast as the loop can go.
+            const auto position = static_cast<size_t>(voice.at);
+            const size_t run = std::min(count - i, end - position);
+            const std::int16_t* from = samples.data() + position;
+            const float gain = volume * voice.fade;
+            for (size_t k = 0; k < run; ++k) bus[i + k] += static_cast<float>(from[k]) * gain;
+            i += run;
+            voice.at += static_cast<double>(run);
+            continue;
         }
         if (voice.fade != voice.fadeTarget) {
             voice.fade = voice.fade < voice.fadeTarget ? std::min(voice.fade + voice.fadeStep, voice.fadeTarget)
                                                        : std::max(voice.fade - voice.fadeStep, voice.fadeTarget);
             if (voice.fade <= 0) return false;
         }
-        bus[i] += static_cast<float>(samples[voice.position++]) * volume * voice.fade;
+        const auto index = static_cast<size_t>(voice.at);
+        const float between = static_cast<float>(voice.at - static_cast<double>(index));
+        const float value = Lerp(static_cast<float>(samples[index]), static_cast<float>(samples[index + 1]), between);
+        bus[i++] += value * volume * voice.fade;
+        voice.at += stride;
     }
     return true;
 }
@@ -362,7 +375,8 @@ void MixSamples(Mixer& mixer, std::int16_t* out, size_t count) {
         const bool isLimited = mixer.mixLevel > mixCeiling;
         if (isLimited) ++mixer.counts.limited;
         const float limited = isLimited ? sample * mixCeiling / mixer.mixLevel : sample;
-        out[i] = static_cast<std::int16_t>(std::lround(std::clamp(limited, -1.0f, 1.0f) * 32767));
+        const float scaled = std::clamp(limited, -1.0f, 1.0f) * 32767;
+        out[i] = static_cast<std::int16_t>(scaled + (scaled < 0 ? -0.5f : 0.5f));
     }
 }
 
@@ -542,7 +556,7 @@ void Play(const std::string& name, float volume) {
         const Takes* takes = TakesOf(voice, true);
         // A sound heard again at once is not quite the same sound.
         if (now - sound.lastStart < quickRepeat) voice.volume *= mixer.random.Range(0.8f, 1.0f);
-        const size_t pitches = takes->pitches.size();
+        const size_t pitches = takes->strides.size();
         voice.pitch = pitches > 1 ? (sound.lastPitch + 1 + mixer.random.Next() % (pitches - 1)) % pitches : 0;
         sound.lastPitch = voice.pitch;
     }

@@ -9,6 +9,8 @@ namespace scrap {
 namespace {
 
 constexpr float echoDelay = 0.15f;
+/// How many echo delays a sound rings on past its last note.
+constexpr size_t echoRounds = 4;
 constexpr float sampleTime = 1.0f / SoundRecipe::sampleRate;
 
 size_t SampleAt(float seconds) { return static_cast<size_t>(std::max(RoundToInt(seconds / sampleTime), 0)); }
@@ -83,11 +85,18 @@ struct Envelope {
     float from = 1, to = 1;
 };
 
-void AddNote(std::vector<float>& samples, const Voice& voice, float frequency, float startTime) {
+/// Part of a sound, from sample `begin` to `end`.
+struct Window {
+    float* samples;
+    size_t begin, end;
+};
+
+void AddNote(const Window& window, const Voice& voice, float frequency, float startTime) {
     const size_t first = SampleAt(startTime);
     const size_t count = SampleAt(voice.length);
-    if (count == 0) return;
-    samples.resize(std::max(samples.size(), first + count));
+    if (count == 0 || first >= window.end || first + count <= window.begin) return;
+    // A note that began in an earlier window is played from its start again, unheard, to know where it has got to.
+    const size_t last = std::min(count, window.end - first);
     RandomStream noise(first);
     Envelope decay(voice.decay, count);
     // The pitch slides evenly in semitones, so each sample bends it by the same ratio.
@@ -96,36 +105,38 @@ void AddNote(std::vector<float>& samples, const Voice& voice, float frequency, f
     float bend = 1;
     float phase = 0;
     float filtered = 0;
-    for (size_t i = 0; i < count; ++i) {
+    for (size_t i = 0; i < last; ++i) {
         const float step = frequency * bend * sampleTime;
         phase = glm::fract(phase + step);
         const float follow = voice.lowPass > 0 ? 2 * pi * voice.lowPass * bend * sampleTime : 1;
         filtered = Lerp(filtered, Oscillate(voice.wave, phase, std::min(step, 0.5f), noise), follow);
         const float rise = std::min(static_cast<float>(i) / attackSamples, 1.0f);
-        samples[first + i] += filtered * voice.volume * rise * decay.At(i);
+        const float value = filtered * voice.volume * rise * decay.At(i);
+        if (first + i >= window.begin) window.samples[first + i - window.begin] += value;
         bend *= bendStep;
     }
 }
 
-void AddVoice(std::vector<float>& samples, const Voice& voice) {
+void AddVoice(const Window& window, const Voice& voice) {
     float time = voice.start;
     for (int round = 0; round < voice.repeat; ++round) {
         for (const auto& chord : voice.notes.steps) {
-            for (const float frequency : chord) AddNote(samples, voice, frequency, time);
+            for (const float frequency : chord) AddNote(window, voice, frequency, time);
             time += voice.step;
         }
     }
 }
 
-void AddEcho(std::vector<float>& samples, float strength) {
-    const size_t delay = SampleAt(echoDelay);
-    samples.resize(samples.size() + 4 * delay);
-    for (size_t i = delay; i < samples.size(); ++i) samples[i] += samples[i - delay] * strength;
-}
-
-void WrapRound(std::vector<float>& samples, size_t length) {
-    for (size_t i = length; i < samples.size(); ++i) samples[i % length] += samples[i];
-    samples.resize(length);
+/// Its notes and the echo after them, before a loop wraps round.
+size_t UnwrappedLength(const SoundRecipe& recipe) {
+    size_t length = 0;
+    for (const Voice& voice : recipe.voices) {
+        const auto steps = voice.notes.steps.size() * static_cast<size_t>(std::max(voice.repeat, 0));
+        if (steps == 0) continue;
+        const float lastStart = voice.start + static_cast<float>(steps - 1) * voice.step;
+        length = std::max(length, SampleAt(lastStart) + SampleAt(voice.length));
+    }
+    return length + (recipe.echo > 0 ? echoRounds * SampleAt(echoDelay) : 0);
 }
 
 }  // namespace
@@ -159,12 +170,40 @@ SoundRecipe SoundRecipe::Load(const std::string& contentName) {
     }
 }
 
+size_t SoundRecipe::Length() const { return SampleAt(loopLength) > 0 ? SampleAt(loopLength) : UnwrappedLength(*this); }
+
+void SoundRecipe::Synthesise(const std::function<void(const float*, size_t)>& take, float windowSeconds) const {
+    const size_t loop = SampleAt(loopLength);
+    const size_t delay = SampleAt(echoDelay);
+    const size_t total = UnwrappedLength(*this);
+    // A window at a time, so that a long tune never lies here whole; a loop is made whole, to wrap round.
+    const size_t windowSize =
+        loop > 0 ? total : std::clamp<size_t>(SampleAt(windowSeconds), 1, std::max<size_t>(total, 1));
+    // Before the window: the end of the last, for the echo to repeat.
+    std::vector<float> buffer(delay + windowSize);
+    for (size_t begin = 0; begin < total; begin += windowSize) {
+        const size_t end = std::min(total, begin + windowSize);
+        size_t count = end - begin;
+        float* samples = buffer.data() + delay;
+        std::fill(samples, samples + count, 0.0f);
+        for (const Voice& voice : voices) AddVoice({samples, begin, end}, voice);
+        if (echo > 0) {
+            for (size_t i = 0; i < count; ++i) samples[i] += buffer[i] * echo;
+        }
+        if (count >= delay) std::copy(samples + count - delay, samples + count, buffer.begin());
+        if (loop > 0) {
+            for (size_t i = loop; i < count; ++i) samples[i % loop] += samples[i];
+            count = std::min(count, loop);
+        }
+        for (size_t i = 0; i < count; ++i) samples[i] = std::tanh(samples[i]);
+        take(samples, count);
+    }
+}
+
 std::vector<float> SoundRecipe::Synthesise() const {
     std::vector<float> samples;
-    for (const Voice& voice : voices) AddVoice(samples, voice);
-    if (echo > 0) AddEcho(samples, echo);
-    if (SampleAt(loopLength) > 0) WrapRound(samples, SampleAt(loopLength));
-    for (float& sample : samples) sample = std::tanh(sample);
+    samples.reserve(Length());
+    Synthesise([&samples](const float* from, size_t count) { samples.insert(samples.end(), from, from + count); });
     return samples;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,10 @@ struct SoundRecipe {
 
     /// Mono samples between -1 and 1.
     std::vector<float> Synthesise() const;
+    /// The same, handed over a piece at a time, so that a long tune is never held whole as it is made.
+    void Synthesise(const std::function<void(const float*, size_t)>& take, float windowSeconds = 10) const;
+    /// How many samples it has.
+    size_t Length() const;
 
     std::vector<Voice> voices;
     /// The strength of a short, soft repeat.

@@ -40,6 +40,18 @@ TEST_F(SoundTest, NotesSoundAtTheirPitchAndStep) {
     EXPECT_THROW(SoundRecipe::Load("sounds/wrong"), DataError);
 }
 
+TEST_F(SoundTest, ATuneMadeInPiecesIsTheTuneMadeWhole) {
+    const SoundRecipe tune = SoundRecipe::Load("sounds/music/slum");
+    std::vector<float> pieces;
+    tune.Synthesise([&pieces](const float* from, size_t count) { pieces.insert(pieces.end(), from, from + count); },
+                    0.7f);
+    std::vector<float> whole;
+    tune.Synthesise([&whole](const float* from, size_t count) { whole.insert(whole.end(), from, from + count); }, 1000);
+    ASSERT_EQ(pieces.size(), whole.size());
+    EXPECT_EQ(pieces.size(), tune.Length());
+    EXPECT_TRUE(pieces == whole);
+}
+
 /// The level of one frequency in the samples, by Goertzel's filter.
 double LevelAt(const std::vector<float>& samples, double frequency) {
     const double w = 2 * std::numbers::pi * frequency / SoundRecipe::sampleRate, c = 2 * std::cos(w);
