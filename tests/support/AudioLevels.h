@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <numbers>
 #include <vector>
 
 #include "engine/audio/SoundRecipe.h"
@@ -23,6 +24,18 @@ inline float LoudestRms(const std::vector<float>& samples) {
         loudest = std::max(loudest, static_cast<float>(std::sqrt(squares / window)));
     }
     return loudest;
+}
+
+/// The level of one frequency, by Goertzel's filter.
+inline double LevelAt(const std::vector<float>& samples, double frequency) {
+    const double w = 2 * std::numbers::pi * frequency / SoundRecipe::sampleRate, c = 2 * std::cos(w);
+    double s1 = 0, s2 = 0;
+    for (const float sample : samples) {
+        const double s0 = sample + c * s1 - s2;
+        s2 = s1;
+        s1 = s0;
+    }
+    return std::sqrt(s1 * s1 + s2 * s2 - c * s1 * s2) / static_cast<double>(samples.size());
 }
 
 inline float Rms(const std::vector<float>& samples) {

@@ -11,6 +11,7 @@
 #include <memory>
 #include <mutex>
 
+#include "engine/audio/Limiter.h"
 #include "engine/audio/SoundRecipe.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -265,7 +266,7 @@ struct Mixer {
     std::vector<float> effects, softEffects, music;
     float effectsLevel = 0;
     float duckLevel = 0;
-    float mixLevel = 0;
+    Limiter limiter{mixCeiling};
     float musicGain = 1;
     /// Counted since the game last looked.
     Counts counts;
@@ -357,7 +358,7 @@ void MixSamples(Mixer& mixer, std::int16_t* out, size_t count) {
         if (!MixVoice(mixer, voice, bus.data(), count)) voice = {};
     }
     mixer.counts.mostVoices = std::max(mixer.counts.mostVoices, sounding);
-    static const float levelFalloff = Falloff(0.15f), duckFalloff = Falloff(0.4f), mixFalloff = Falloff(0.1f);
+    static const float levelFalloff = Falloff(0.15f), duckFalloff = Falloff(0.4f);
     static const float duckRise = 1 - Falloff(0.03f);
     for (size_t i = 0; i < count; ++i) {
         mixer.soundsVolume.MoveOn();
@@ -371,10 +372,9 @@ void MixSamples(Mixer& mixer, std::int16_t* out, size_t count) {
         mixer.musicGain = duck < mixer.musicGain ? Lerp(mixer.musicGain, duck, duckRise)
                                                  : duck + (mixer.musicGain - duck) * duckFalloff;
         const float sample = effects * effectsGain + mixer.music[i] * mixer.musicVolume.current * mixer.musicGain;
-        mixer.mixLevel = std::max(std::abs(sample), mixer.mixLevel * mixFalloff);
-        const bool isLimited = mixer.mixLevel > mixCeiling;
+        bool isLimited = false;
+        const float limited = mixer.limiter.Run(sample, isLimited);
         if (isLimited) ++mixer.counts.limited;
-        const float limited = isLimited ? sample * mixCeiling / mixer.mixLevel : sample;
         const float scaled = std::clamp(limited, -1.0f, 1.0f) * 32767;
         out[i] = static_cast<std::int16_t>(scaled + (scaled < 0 ? -0.5f : 0.5f));
     }

@@ -1,6 +1,7 @@
 #include <numbers>
 
 #include "engine/audio/SoundRecipe.h"
+#include "support/AudioLevels.h"
 #include "support/EngineTest.h"
 
 namespace scrap {
@@ -50,18 +51,6 @@ TEST_F(SoundTest, ATuneMadeInPiecesIsTheTuneMadeWhole) {
     ASSERT_EQ(pieces.size(), whole.size());
     EXPECT_EQ(pieces.size(), tune.Length());
     EXPECT_TRUE(pieces == whole);
-}
-
-/// The level of one frequency in the samples, by Goertzel's filter.
-double LevelAt(const std::vector<float>& samples, double frequency) {
-    const double w = 2 * std::numbers::pi * frequency / SoundRecipe::sampleRate, c = 2 * std::cos(w);
-    double s1 = 0, s2 = 0;
-    for (const float sample : samples) {
-        const double s0 = sample + c * s1 - s2;
-        s2 = s1;
-        s1 = s0;
-    }
-    return std::sqrt(s1 * s1 + s2 * s2 - c * s1 * s2) / static_cast<double>(samples.size());
 }
 
 TEST_F(SoundTest, SquareAndSawWavesDoNotAlias) {

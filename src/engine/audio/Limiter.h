@@ -1,0 +1,62 @@
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "engine/audio/SoundRecipe.h"
+
+namespace scrap {
+
+/// Holds the mix under its ceiling without bending its waves: it looks a little ahead, lowers the gain along a straight
+/// line in time for a peak, and lets it back up slowly, so a rising wave is never flattened.
+class Limiter {
+public:
+    explicit Limiter(float ceiling, float releaseSeconds = 0.1f)
+        : ceiling(ceiling), release(1 - std::exp(-1 / (releaseSeconds * SoundRecipe::sampleRate))) {}
+
+    /// What it gives lags this much behind what it takes (5 ms).
+    static constexpr size_t lookAhead = 220;
+
+    /// Takes a sample and gives the one `lookAhead` before it; `isHolding` tells whether it held that one down.
+    float Run(float sample, bool& isHolding) {
+        const float size = std::abs(sample);
+        const float need = size > ceiling ? ceiling / size : 1;
+        if (needs[needAt] < 1) --pending;
+        needs[needAt] = need;
+        if (need < 1) ++pending;
+        needAt = (needAt + 1) % needs.size();
+        // The gain that every sample of the window ahead allows, and no faster rise than the release.
+        const float allowed = pending > 0 ? *std::min_element(needs.begin(), needs.end()) : 1;
+        released = std::min(allowed, released + (1 - released) * release);
+        // Averaged over the look-ahead, the gain reaches each peak's need by the time that the peak comes out.
+        heldSum += released - held[heldAt];
+        held[heldAt] = released;
+        const float out = delayed[heldAt];
+        delayed[heldAt] = sample;
+        heldAt = (heldAt + 1) % lookAhead;
+        const auto gain = static_cast<float>(heldSum / lookAhead);
+        isHolding = gain < 0.9999f;
+        return out * std::min(gain, 1.0f);
+    }
+
+private:
+    float ceiling;
+    float release;
+    std::array<float, lookAhead + 1> needs = Filled<lookAhead + 1>(1);
+    std::array<float, lookAhead> held = Filled<lookAhead>(1);
+    std::array<float, lookAhead> delayed{};
+    size_t needAt = 0, heldAt = 0;
+    int pending = 0;
+    float released = 1;
+    double heldSum = lookAhead;
+
+    template <size_t n>
+    static std::array<float, n> Filled(float value) {
+        std::array<float, n> values;
+        values.fill(value);
+        return values;
+    }
+};
+
+}  // namespace scrap
