@@ -41,9 +41,9 @@ TEST_F(MusicLevelsTest, EveryTuneIsAsLoudAsTheOthersCarriesOnAPhoneAndLeavesRoom
 
 TEST_F(MusicLevelsTest, TheCuesAPlayerMustNoticeStandAboveTheMusic) {
     // The volume at which the game plays each.
-    const std::vector<std::pair<std::string, float>> cues = {{"sounds/charge", 1}, {"sounds/tick", 1},
-                                                             {"sounds/swing", 1},  {"sounds/hit", 1},
-                                                             {"sounds/click", 1},  {"sounds/alarm", 1}};
+    const std::vector<std::pair<std::string, float>> cues = {
+        {"sounds/charge", 1}, {"sounds/tick", 1},  {"sounds/swing", 1},      {"sounds/hit", 1},
+        {"sounds/click", 1},  {"sounds/alarm", 1}, {"sounds/panel-open", 1}, {"sounds/panel-close", 1}};
     for (const auto& [cue, volume] : cues) {
         SCOPED_TRACE(cue);
         std::vector<float> samples = SoundRecipe::Load(cue).Synthesise();

@@ -6,13 +6,11 @@
 namespace scrap {
 namespace {
 
-constexpr float panelVolume = 0.6f;
-
 /// A panel that comes or goes where the player sees it says so; one set at once, or already there, says nothing.
 void SoundChange(const CanvasGroup& panel, float alpha, float time, const char* sound) {
     constexpr float half = 0.5f;
     if (time > 0 && (panel.Alpha() < half) == (alpha > half) && panel.GetObject().IsActive()) {
-        Audio::Play(sound, panelVolume);
+        Audio::Play(sound);
     }
 }
 
