@@ -28,6 +28,13 @@ float ParseNote(const std::string& note) {
     return 440 * std::exp2(static_cast<float>(semitone - tuningNote) / 12);
 }
 
+/// sin(2 pi phase) by two parabolas, to within 0.1 % of full scale: the library's sine is the dearest part of a tune.
+float Sine(float phase) {
+    const float x = 0.5f - phase;
+    const float y = 8 * x - 16 * x * std::abs(x);
+    return 0.225f * (y * std::abs(y) - y) + y;
+}
+
 /// Rounds off a jump of the wave where the phase wraps, so that square and saw waves do not alias: `step` is the
 /// phase that one sample moves.
 float SmoothedJump(float phase, float step) {
@@ -45,7 +52,7 @@ float SmoothedJump(float phase, float step) {
 float Oscillate(Wave wave, float phase, float step, RandomStream& noise) {
     switch (wave) {
         case Wave::Sine:
-            return std::sin(2 * pi * phase);
+            return Sine(phase);
         case Wave::Triangle:
             return 4 * std::abs(phase - 0.5f) - 1;
         case Wave::Square:
