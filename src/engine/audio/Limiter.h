@@ -28,7 +28,9 @@ public:
         needAt = (needAt + 1) % needs.size();
         // The gain that every sample of the window ahead allows, and no faster rise than the release.
         const float allowed = pending > 0 ? *std::min_element(needs.begin(), needs.end()) : 1;
-        released = std::min(allowed, released + (1 - released) * release);
+        // Kept as the distance below 1, which shrinks to nothing, where the gain itself would stall just short of 1.
+        below = std::max(1 - allowed, below * (1 - release));
+        const float released = 1 - below;
         // Averaged over the look-ahead, the gain reaches each peak's need by the time that the peak comes out.
         heldSum += released - held[heldAt];
         held[heldAt] = released;
@@ -48,7 +50,7 @@ private:
     std::array<float, lookAhead> delayed{};
     size_t needAt = 0, heldAt = 0;
     int pending = 0;
-    float released = 1;
+    float below = 0;
     double heldSum = lookAhead;
 
     template <size_t n>
