@@ -79,17 +79,22 @@ SharedTakes MakeTakes(const SoundRecipe& recipe) {
 }
 
 /// What a recipe sounds like depends on nothing but its text, so one process makes it once, whatever the run.
-/// Tunes are long: they are made on a worker thread, and only those still heard are kept.
+/// Tunes are long: they are made on a worker thread, and only those still heard are kept, from frame to frame.
 struct TakesCache {
     std::shared_future<SharedTakes> Get(const std::string& text, const SoundRecipe& recipe) {
         std::lock_guard lock(mutex);
         auto found = made.find(text);
         if (found != made.end()) return found->second.takes;
-        if (recipe.isMusic) std::erase_if(made, [](const auto& entry) { return entry.second.IsUnheardTune(); });
         const auto policy = recipe.isMusic ? std::launch::async : std::launch::deferred;
         auto takes = std::async(policy, [recipe] { return MakeTakes(recipe); }).share();
         made.emplace(text, Entry{takes, recipe.isMusic});
         return takes;
+    }
+
+    /// A tune takes megabytes: one that has faded out is let go at once.
+    void DropUnheardTunes() {
+        std::lock_guard lock(mutex);
+        std::erase_if(made, [](const auto& entry) { return entry.second.IsUnheardTune(); });
     }
 
     struct Entry {
@@ -617,6 +622,7 @@ float MusicVolume() {
 void Mix(float realSeconds) {
     Mixer& mixer = TheMixer();
     LibraryLines::Log();
+    Cache().DropUnheardTunes();
     Samples samples;
     Counts counts;
     if (mixer.device) {
