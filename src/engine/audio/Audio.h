@@ -55,7 +55,7 @@ struct Figures {
     double longestSilence = 0;
     /// The most voices that sounded at once.
     int mostVoices = 0;
-    /// How long the limiter held the mix down.
+    /// How long the limiter held the mix down, by more than 0.1 dB.
     double limitedSeconds = 0;
 };
 Figures MixFigures();

@@ -38,7 +38,8 @@ public:
         delayed[heldAt] = sample;
         heldAt = (heldAt + 1) % lookAhead;
         const auto gain = static_cast<float>(heldSum / lookAhead);
-        isHolding = gain < 0.9999f;
+        // Below a tenth of a decibel nobody hears it, and the release takes long to come the whole way.
+        isHolding = gain < 0.99f;
         return out * std::min(gain, 1.0f);
     }
 
