@@ -91,12 +91,6 @@ struct TakesCache {
         return takes;
     }
 
-    /// A tune takes megabytes: one that has faded out is let go at once.
-    void DropUnheardTunes() {
-        std::lock_guard lock(mutex);
-        std::erase_if(made, [](const auto& entry) { return entry.second.IsUnheardTune(); });
-    }
-
     struct Entry {
         bool IsUnheardTune() const {
             return isMusic && takes.wait_for(std::chrono::seconds(0)) == std::future_status::ready &&
@@ -106,6 +100,21 @@ struct TakesCache {
         std::shared_future<SharedTakes> takes;
         bool isMusic = false;
     };
+
+    /// A tune takes megabytes: one that has faded out is let go at once. The caller frees them, where no lock waits.
+    std::vector<Entry> TakeUnheardTunes() {
+        std::lock_guard lock(mutex);
+        std::vector<Entry> unheard;
+        for (auto entry = made.begin(); entry != made.end();) {
+            if (entry->second.IsUnheardTune()) {
+                unheard.push_back(std::move(entry->second));
+                entry = made.erase(entry);
+            } else {
+                ++entry;
+            }
+        }
+        return unheard;
+    }
 
     std::mutex mutex;
     std::map<std::string, Entry> made;
@@ -307,6 +316,9 @@ void CountEdge(Mixer& mixer, float sample) {
 
 /// Adds one voice to its bus; false once it has ended.
 bool MixVoice(Mixer& mixer, Voice& voice, float* bus, size_t count) {
+    // Stopped before it was first heard, as a tune is when the next one starts before it is made: it is over, and
+    // would otherwise play its whole length in silence, holding its voice and its takes.
+    if (voice.IsStopping() && voice.fade <= 0) return false;
     const Takes* takes = TakesOf(voice, !mixer.device);
     if (!takes) return true;
     const Samples& samples = takes->samples;
@@ -622,7 +634,17 @@ float MusicVolume() {
 void Mix(float realSeconds) {
     Mixer& mixer = TheMixer();
     LibraryLines::Log();
-    Cache().DropUnheardTunes();
+    std::vector<TakesCache::Entry> unheard;
+    {
+        std::lock_guard lock(mixer.mutex);
+        // A tune made but not yet taken up by the device counts as heard only once its voice holds it. Otherwise it
+        // would leave the cache while it plays, and the device's thread would free it when it ends.
+        for (Voice& voice : mixer.voices) {
+            if (!voice.IsFree()) TakesOf(voice, false);
+        }
+        unheard = Cache().TakeUnheardTunes();
+    }
+    unheard.clear();
     Samples samples;
     Counts counts;
     if (mixer.device) {
