@@ -1,6 +1,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/SoundRecipe.h"
@@ -178,6 +179,41 @@ TEST_F(MixTest, TheRecordingHoldsExactlyWhatWasMixed) {
     Audio::RecordTo("");
     EXPECT_EQ(std::filesystem::file_size(file), 44 + bytes);
     std::filesystem::remove(file);
+}
+
+/// SDL's disk driver takes the sound at a device's pace, on a thread of its own, while the game starts and changes
+/// tunes, stops a loop in the frame it began, and quits and starts again with the device playing.
+TEST_F(MixTest, TheDeviceMixesOnItsOwnThreadThroughTuneChangesAndRestarts) {
+    const auto played = std::filesystem::temp_directory_path() / fmt::format("scrapside-device-{}.raw", ::getpid());
+    ::setenv("SDL_AUDIODRIVER", "disk", 1);
+    ::setenv("SDL_DISKAUDIOFILE", played.c_str(), 1);
+    const auto tune = [](const std::string& note) {
+        return R"({"isMusic": true, "voices": [{"notes": ")" + note + R"(", "length": 20, "decay": 0}]})";
+    };
+    for (int run = 0; run < 3; ++run) {
+        Content::Put("sounds/test-tune-a", tune("A4"));
+        Content::Put("sounds/test-tune-b", tune("C5"));
+        Audio::OpenDevice();
+        const double before = Audio::MixFigures().seconds;
+        const auto start = std::chrono::steady_clock::now();
+        Audio::Play("sounds/test-tune-a");
+        Audio::Play("sounds/test-tune-b");
+        Audio::Play("sounds/engine");
+        Audio::Stop("sounds/engine");
+        for (int frame = 0; frame < 20; ++frame) {
+            Audio::Play(frame % 2 ? "sounds/coin" : "sounds/hit");
+            if (frame == 10) Audio::Play("sounds/test-tune-a");
+            Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(40));
+        }
+        const std::chrono::duration<double> real = std::chrono::steady_clock::now() - start;
+        // The frames' own clock says a third of a second; the device plays by the real one.
+        EXPECT_NEAR(Audio::MixFigures().seconds - before, real.count(), 0.15);
+        Restart();
+    }
+    ::unsetenv("SDL_AUDIODRIVER");
+    ::unsetenv("SDL_DISKAUDIOFILE");
+    std::filesystem::remove(played);
 }
 
 }  // namespace
