@@ -82,6 +82,7 @@ void MapObjectController::FirstInit() {
 
     if (!teleports.IsEmpty()) teleportsStartScale = teleports.begin()->second->GetObject().LocalScale();
     HideTravelButtons();
+    HideBackground();
 }
 
 void MapObjectController::InitCapturedZones() {
@@ -148,10 +149,24 @@ void MapObjectController::StopOpening() {
 void MapObjectController::Hide() {
     StopOpening();
     HideTravelButtons();
+    HideBackground();
     content->SetLocalScale(0);
     for (const auto& [key, tile] : tiles) {
         for (const auto& piece : PiecesOf(key)) piece->HideTile();
     }
+}
+
+void MapObjectController::FadeAway(float time) {
+    Material& background = bgRenderer->GetMaterial();
+    background.KillTweens();
+    background.TweenColor(bgRendererKey, bgRendererStartColor, time).SetEase(Ease::InOutSine);
+}
+
+/// Until an opening fades it in, so that the frame before shows no backdrop of another colour.
+void MapObjectController::HideBackground() {
+    Material& background = bgRenderer->GetMaterial();
+    background.KillTweens();
+    background.SetColor(bgRendererKey, bgRendererStartColor);
 }
 
 /// Indoors the player is on no tile of the map, and the marker stays where it was.

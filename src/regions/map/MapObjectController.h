@@ -26,6 +26,8 @@ public:
     /// Drops what is left of an opening, and ends dragging.
     void StopOpening();
     void Hide();
+    /// Lets the world show through as the map goes.
+    void FadeAway(float time);
 
     void UpdateTiles();
     void InitCapturedZones();
@@ -51,6 +53,7 @@ private:
     void RestorePlayedZones();
     Routine PlayCapture(const BossOutlineData* zone);
     Routine PlayRegionCapture();
+    void HideBackground();
     void ShowTravelButtons();
     void HideTravelButtons();
     void ShowZones();

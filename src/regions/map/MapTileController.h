@@ -63,7 +63,7 @@ private:
     std::string tintKey = "_Tint";
     std::string textureKey = "_MainTex";
     float dissolveTime = 1.5f;
-    int renderQueueFlick = 3998;
+    int renderQueueFlick = 5998;
 
     int renderQueueStart = 0;
     Ref<SpriteRenderer> image;

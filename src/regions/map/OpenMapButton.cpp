@@ -124,7 +124,8 @@ void OpenMapButton::HideMap() {
         mapObject->GetObject().SetPosition(hidingPlace);
         mapObject->Hide();
     });
-    MapController().HideMap();
+    mapObject->FadeAway(dropTime);
+    MapController().HideMap(dropTime);
     EnterLocation(sceneController->curLocationKey);
 }
 
