@@ -72,11 +72,17 @@ void MapObjectController::Describe(Fields<MapObjectController>& fields) {
     INSPECT(movingBounds, openedTiles, allOpenedTiles, neightbourTiles);
 }
 
+void MapObjectController::Prepare() {
+    if (builder) return;
+    builder = content->RequireComponent<MapBuilder>();
+    static_cast<MapParts&>(*this) = builder->Build();
+    builder->PaintAhead();
+}
+
 void MapObjectController::FirstInit() {
     uIController = Singleton::GetSingleton<UIController>();
     sceneController = Singleton::GetSingleton<SceneController>();
-    builder = content->RequireComponent<MapBuilder>();
-    static_cast<MapParts&>(*this) = builder->Build();
+    Prepare();
 
     if (!tiles.IsEmpty()) playerMarker->SetParent(&tiles.begin()->second->GetObject(), false);
     markerStartScale = playerMarker->LocalScale().x;

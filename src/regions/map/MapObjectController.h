@@ -22,6 +22,8 @@ class MapObjectController : public Component, private MapParts {
 public:
     static void Describe(Fields<MapObjectController>& fields);
 
+    /// Makes the map's pieces and starts painting them, long before the first opening needs them.
+    void Prepare();
     void FirstInit();
     void Open();
     /// Drops what is left of an opening, and ends dragging.

@@ -173,9 +173,13 @@ Json Watched(ScriptWords&) {
                                             {"after", std::round(frames[i + 1].brightness * 1000) / 1000}});
         }
     }
-    Frame longest;
-    for (const Frame& frame : frames) {
-        if (frame.milliseconds > longest.milliseconds) longest = frame;
+    std::vector<Frame> slowest = frames;
+    constexpr size_t slowestShown = 3;
+    std::ranges::sort(slowest, std::greater{}, &Frame::milliseconds);
+    slowest.resize(std::min(slowest.size(), slowestShown));
+    Json::Array slow;
+    for (const Frame& frame : slowest) {
+        slow.push_back(Json::Members{{"frame", frame.number}, {"ms", std::round(frame.milliseconds * 10) / 10}});
     }
     Json::Array labels;
     for (const auto& [label, entry] : watch.labelsOverBlank) {
@@ -187,8 +191,7 @@ Json Watched(ScriptWords&) {
                          {"flashes", flashes},
                          {"labels_over_blank", labels},
                          {"changes_in_sight", watch.changesInSight},
-                         {"longest_frame", Json::Members{{"frame", longest.number},
-                                                         {"ms", std::round(longest.milliseconds * 10) / 10}}}};
+                         {"slowest_frames", slow}};
 }
 
 const ScriptLines lines{
