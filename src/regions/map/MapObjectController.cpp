@@ -68,7 +68,7 @@ REGISTER_TYPE(MapObjectController);
 void MapObjectController::Describe(Fields<MapObjectController>& fields) {
     FIELDS(capturedZonesUniqueId, mapCenter, regionColor, bgRenderer, bgRendererKey, bgRendererStartColor,
            bgRendererTargetColor, bgRendererTime, content, movingFactor, movingScaleFactorCurva, startContentSizeCurva,
-           tileData, playerMarker, bossMarkerScaleCurva, strokeRegionAttackColor, restDepth);
+           tileData, playerMarker, bossMarkerScaleCurva, strokeRegionAttackColor, restDepth, marksAtScale);
     INSPECT(movingBounds, openedTiles, allOpenedTiles, neightbourTiles);
 }
 
@@ -86,6 +86,7 @@ void MapObjectController::FirstInit() {
 
     if (!tiles.IsEmpty()) playerMarker->SetParent(&tiles.begin()->second->GetObject(), false);
     markerStartScale = playerMarker->LocalScale().x;
+    ownMarkerScale = markerStartScale;
     content->SetLocalScale(0);
 
     MapTileData data = tileData;
@@ -97,6 +98,7 @@ void MapObjectController::FirstInit() {
     InitCapturedZones();
 
     if (!teleports.IsEmpty()) teleportsStartScale = teleports.begin()->second->GetObject().LocalScale();
+    ownTeleportsScale = teleportsStartScale;
     HideTravelButtons();
     HideBackground();
 }
@@ -450,6 +452,13 @@ float MapObjectController::ScaleToFit(const TileList& shown) const {
 void MapObjectController::SetContentScale(float scale) {
     content->SetLocalScale(scale);
     builder->ScaleZoneCenters(scale);
+    // Marks keep one size on the screen, however close the map comes.
+    const float factor = scale > 0 ? marksAtScale / scale : 1;
+    markerStartScale = ownMarkerScale * factor;
+    teleportsStartScale = ownTeleportsScale * factor;
+    for (const auto& [region, zones] : bossOutlines) {
+        for (const auto& [defender, zone] : zones) zone.bossMarker->GetObject().SetLocalScale(factor);
+    }
 }
 
 Vector2 MapObjectController::ViewHalfSize() const {
@@ -468,28 +477,27 @@ Bounds MapObjectController::AreaOf(const TileList& shown, float scale, bool with
         area.Add(at + Vector3(low * scale, 0));
         area.Add(at + Vector3(high * scale, 0));
     };
-    for (const auto& tile : shown) add(tile->GetObject().LocalPosition(), Vector2(-0.5f), Vector2(0.5f));
-    if (!withMarks) return area;
-    // A picture, once painted, may reach beyond its cell: rocks and piers into the water beside.
-    const Vector3 origin = content->LocalPosition();
     for (const auto& tile : shown) {
+        add(tile->GetObject().LocalPosition(), Vector2(-0.5f), Vector2(0.5f));
+        // A picture, once painted, may reach beyond its cell: rocks and piers into the water beside.
         const SpriteRenderer& image = tile->Image();
         if (!image.GetSprite()) continue;
-        const Bounds box = image.WorldBounds();
-        for (int corner = 0; corner < 8; ++corner) {
-            const Vector3 point((corner & 1) ? box.max.x : box.min.x, (corner & 2) ? box.max.y : box.min.y,
-                                (corner & 4) ? box.max.z : box.min.z);
-            area.Add(GetObject().InverseTransformPoint(point) - origin);
+        const Object& object = tile->GetObject();
+        for (const Vector2& corner : {Vector2(0), Vector2(1, 0), Vector2(0, 1), Vector2(1)}) {
+            const Vector2 local = (corner - image.pivot) * image.size;
+            add(object.LocalPosition() + object.LocalRotation() * Vector3(local, 0), Vector2(0), Vector2(0));
         }
     }
+    if (!withMarks) return area;
     for (const auto& button : ShownTravelButtons()) {
         const float size = teleportsStartScale.x;
         add(button->GetObject().LocalPosition(), travelButtonReach.first * size, travelButtonReach.second * size);
     }
     if (const Ref<RegionController> region = CurrentRegion()) {
         for (const auto& [defender, zone] : bossOutlines.GetOr(region->RegionType())) {
-            if (IsBossInReach(zone))
-                add(zone.bossMarker->GetObject().LocalPosition(), markerReach.first, markerReach.second);
+            if (!IsBossInReach(zone)) continue;
+            const float size = zone.bossMarker->GetObject().LocalScale().x;
+            add(zone.bossMarker->GetObject().LocalPosition(), markerReach.first * size, markerReach.second * size);
         }
     }
     add(content->InverseTransformPoint(playerMarker->Position()), playerMarkerReach.first * markerStartScale,

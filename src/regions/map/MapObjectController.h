@@ -123,6 +123,11 @@ private:
     Vector2 previousInput{0};
     float markerStartScale = 1;
     Vector3 teleportsStartScale{1};
+    /// As the prefabs have them.
+    float ownMarkerScale = 1;
+    Vector3 ownTeleportsScale{1};
+    /// The content's scale at which the marks (pin, boss markers, travel buttons) have their own size.
+    float marksAtScale = 0.03f;
     Ref<MapBuilder> builder;
     Ref<UIController> uIController;
     Ref<SceneController> sceneController;
