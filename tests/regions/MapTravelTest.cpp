@@ -70,11 +70,9 @@ open all)");
             Play(0.5f);
         }
         const Vector2 at(Camera::Main()->WorldToScreenPoint(button.Position()));
-        ADD_FAILURE() << Get("Regions", "RegionAttackController.isAttacking").Dump() << button.Name() << " stays at "
-                      << at.x << ", " << at.y << " bounds "
-                      << Get("WorldMap", "MapObjectController.movingBounds").Dump() << " content "
-                      << Get("WorldMap/Content", "Object.localPosition").Dump() << " button "
-                      << Get(button.Path(), "Object.localPosition").Dump();
+        ADD_FAILURE() << button.Name() << " stays at " << at.x << ", " << at.y << " px, the map at "
+                      << Get("WorldMap/Content", "Object.localPosition").Dump() << " within "
+                      << Get("WorldMap", "MapObjectController.movingBounds").Dump();
         return WholeOnScreen(button);
     }
 };
