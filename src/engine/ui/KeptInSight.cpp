@@ -16,8 +16,9 @@ struct Kept {
 Area DrawnArea(const Rect& rect) {
     Area area = rect.ScreenArea();
     for (const Object* child : rect.GetObject().Children()) {
-        const Rect* inner = child->IsActive() ? child->GetComponent<Rect>() : nullptr;
-        if (!inner || child->LocalScale().x <= 0) continue;
+        if (!child->IsActive() || child->LocalScale().x <= 0) continue;
+        const Rect* inner = child->GetComponent<Rect>();
+        if (!inner) continue;
         const Area drawn = DrawnArea(*inner);
         area = {glm::min(area.min, drawn.min), glm::max(area.max, drawn.max)};
     }
