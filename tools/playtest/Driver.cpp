@@ -85,6 +85,7 @@ void Driver::Step(int count) {
     for (int i = 0; i < count; ++i) {
         ++frames;
         application->Step(frameTime);
+        if (afterFrame) afterFrame();
     }
 }
 

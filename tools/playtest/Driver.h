@@ -38,6 +38,8 @@ public:
 
     /// Read at every start.
     DriverOptions options;
+    /// Runs after every frame that it plays, such as to look at the screen between the stops of a tour.
+    std::function<void()> afterFrame;
 
     // The run
 
