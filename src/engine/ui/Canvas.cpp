@@ -215,42 +215,46 @@ void Canvas::GiveWayAll() {
     const float gap = gapUnits * ScreenScale();
     const float step = delta / fadeSeconds;
 
-    // Those that show anything; one hidden by its group or shrunk to nothing costs nothing, and is placed afresh when
-    // it shows again.
+    // Those that give way and show anything; one out of view, hidden by its group or shrunk to nothing costs little,
+    // and is placed afresh when it shows again.
     std::vector<Canvas*> shown;
     // Where each of them is drawn, which is also where it hangs while it has not moved out of the way.
-    std::vector<std::optional<Area>> drawn;
+    std::vector<Area> drawn;
+    // Those kept in sight by themselves are listed already.
+    const size_t keptByThemselves = kept.size();
+    const auto isKept = [&kept, keptByThemselves](const Canvas* canvas) {
+        return std::any_of(kept.begin(), kept.begin() + static_cast<std::ptrdiff_t>(keptByThemselves),
+                           [canvas](const KeptInSight::Sight& sight) { return sight.canvas == canvas; });
+    };
     for (Canvas* canvas : RunLocal<Canvases>().inWorld) {
-        const Object& object = canvas->GetObject();
         bool beyond = false;
         std::optional<InView> view;
-        if (camera && object.WorldScale().y > 0) view = canvas->ViewIn(*camera, true, true, &beyond);
+        if (camera && canvas->GetObject().WorldScale().y > 0) view = canvas->ViewIn(*camera, true, true, &beyond);
         if (canvas->keepInView) {
             beyond |= !view;
             // Gone at once, back gradually, so that it does not flicker on an edge.
             canvas->viewAlpha = beyond ? 0 : std::min(1.0f, canvas->viewAlpha + step);
         }
-        if (!view || GroupState::Of(object).alpha <= 0) {
+        if (canvas->giveWay == GiveWay::Never) continue;
+        const std::optional<Area> area = !view        ? std::nullopt
+                                         : view->area ? view->area
+                                                      : canvas->AreaIn(*camera, view->matrix);
+        if (!area) {
             canvas->hasGivenWay = false;
             continue;
         }
         shown.push_back(canvas);
+        drawn.push_back(*area);
         // Every label of the world that gives way is also one that others give way to, so that of two signs or
         // bubbles on each other one clears the other.
-        drawn.push_back(canvas->giveWay == GiveWay::Never ? std::nullopt
-                        : view->area                      ? view->area
-                                                          : canvas->AreaIn(*camera, view->matrix));
-        if (drawn.back() && canvas->DrawnAlpha() > 0 && !object.GetComponent<KeptInSight>()) {
-            kept.push_back({*drawn.back(), false, canvas});
-        }
+        if (canvas->DrawnAlpha() > 0 && !isKept(canvas)) kept.push_back({*area, false, canvas});
     }
     for (size_t index = 0; index < shown.size(); ++index) {
         Canvas* canvas = shown[index];
-        if (canvas->giveWay == GiveWay::Never) continue;
         // Measured where it hangs, kept in view, not where it was moved to, so that it stays moved while it would
         // cover.
         const std::optional<Area> area = kept.empty()           ? std::nullopt
-                                         : canvas->wayLift == 0 ? drawn[index]
+                                         : canvas->wayLift == 0 ? std::optional<Area>(drawn[index])
                                                                 : canvas->AreaOnScreen(*camera);
         float lift = 0;
         float drop = 0;
