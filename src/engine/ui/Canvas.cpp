@@ -229,7 +229,7 @@ void Canvas::GiveWayAll() {
     for (Canvas* canvas : RunLocal<Canvases>().inWorld) {
         bool beyond = false;
         std::optional<InView> view;
-        if (camera && canvas->GetObject().WorldScale().y > 0) view = canvas->ViewIn(*camera, true, true, &beyond);
+        if (camera) view = canvas->ViewIn(*camera, true, true, &beyond);
         if (canvas->keepInView) {
             beyond |= !view;
             // Gone at once, back gradually, so that it does not flicker on an edge.
