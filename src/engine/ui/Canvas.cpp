@@ -267,7 +267,12 @@ void Canvas::GiveWayAll() {
             if (&label == canvas) return false;
             if (label.queue != canvas->queue) return label.queue < canvas->queue;
             const Vector3 eye = camera->GetObject().Position();
-            return Distance(label.Position(), eye) < Distance(canvas->Position(), eye);
+            const float toLabel = Distance(label.Position(), eye);
+            const float toItself = Distance(canvas->Position(), eye);
+            if (toLabel != toItself) return toLabel < toItself;
+            // At one place, such as two counters that pop up together, the later gives way.
+            const std::vector<Canvas*>& all = RunLocal<Canvases>().inWorld;
+            return std::ranges::find(all, &label) < std::ranges::find(all, canvas);
         };
         // Where it may not end up: on a widget, or on a label that it gives way to.
         std::vector<Area> barred;
