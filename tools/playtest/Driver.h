@@ -38,8 +38,8 @@ public:
 
     /// Read at every start.
     DriverOptions options;
-    /// Runs after every frame that it plays, such as to look at the screen between the stops of a tour.
-    std::function<void()> afterFrame;
+    /// Runs after every frame, with the milliseconds that the game took for it.
+    std::function<void(double)> afterFrame;
 
     // The run
 

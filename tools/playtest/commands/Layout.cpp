@@ -65,7 +65,7 @@ public:
 class Looking {
 public:
     Looking(Driver& driver, LayoutCheck& check) : driver(driver) {
-        driver.afterFrame = [this, &driver, &check] {
+        driver.afterFrame = [this, &driver, &check](double) {
             if (!view.empty() && ++frames % framesPerLook == 0) check.Survey(driver, view);
         };
     }
