@@ -51,12 +51,13 @@ void Engine::Step(float realSeconds) {
     Lifecycle::Run(Lifecycle::LateUpdate);
 
     CameraDirector::UpdateAll();
-    Canvas::GiveWayAll();
 
     Renderer::UpdateVisibility();
 
     Lifecycle::DestroyPending();
     Interface::LayOut();
+    // Measured as the interface and the labels have just been laid out, as they will be drawn.
+    Canvas::GiveWayAll();
 
     Store::Commit();
     Audio::Mix(realSeconds);

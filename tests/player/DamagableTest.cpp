@@ -80,5 +80,24 @@ TEST_F(HitPoints, TheBarGoesWithTheLastHit) {
     EXPECT_EQ(bar.Alpha(), 0);
 }
 
+TEST_F(HitPoints, TheBarOfTheDeadOnlyFades) {
+    const auto& bar = victim.FindBelow("Bar")->RequireComponent<CanvasGroup>();
+    // The killing hit while the fill of the hit before it still moves, during the fade-in that follows, and after.
+    for (const float gap : {0.2f, 0.6f, 0.8f, 0.95f, 1.1f}) {
+        health.Initialization(health, BandType::AllEnemy, 10, 10);
+        Play(1.1f);
+        health.Damage(4);
+        Play(gap);
+        health.Damage(attacker, 8);
+        float last = bar.Alpha();
+        for (int frame = 0; frame < 90; ++frame) {
+            Step(1);
+            EXPECT_LE(bar.Alpha(), last) << "after a gap of " << gap << " s, frame " << frame;
+            last = bar.Alpha();
+        }
+        EXPECT_EQ(bar.Alpha(), 0) << gap;
+    }
+}
+
 }  // namespace
 }  // namespace scrap

@@ -67,6 +67,15 @@ TEST_F(Regions, AnEmptyStoredAmountDoesNotHoldUpTheCollection) {
     EXPECT_EQ(taken + stock.GetOr(ResourceType::Pizza), 200);
 }
 
+TEST_F(Regions, AnEmptyStockShowsNoPanel) {
+    StartWithRecord(R"("isPlayerRegion": true, "killedRegionDefenceBosses": [0, 1, 2], "resourceData": {"Rope": 0})");
+    RunScript(R"(load Loc_3_Suburbs
+        teleport Region/Collect
+        wait 1.5
+        expect get StockPanel PlayerRegionResourceInfo.showed false
+        expect get StockPanel/Content Object.activeSelf false)");
+}
+
 TEST_F(Regions, BothSidesLineUpWhileThePlayerWatches) {
     StartWithRecord(R"("isPlayerRegion": true, "killedRegionDefenceBosses": [0, 1, 2], "hiredRegionZuvo": [9, 1])");
     Find<RegionAttackController>().AttackRegion();

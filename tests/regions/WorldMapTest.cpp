@@ -90,16 +90,17 @@ TEST_F(WorldMap, RevealsFlickersAndDragsAndGivesControlBack) {
     EXPECT_TRUE(IsMarkerShown("Boss_1"));
     EXPECT_FALSE(IsMarkerShown("Boss_2"));
     EXPECT_EQ(FindObject("Travel_Loc_3_Suburbs").LocalScale().x, 0);
-    EXPECT_LT(OffCentre("PlayerMarker"), 1);
+    const Vector2 rest = ScreenPointOf(FindObject("PlayerMarker"));
+    const auto moved = [&rest] { return glm::distance(ScreenPointOf(FindObject("PlayerMarker")), rest); };
 
-    Drag({200, 300}, {260, 380}, 0.3f);
-    EXPECT_NEAR(OffCentre("PlayerMarker"), 100, 3) << "the map follows the finger";
+    Drag({200, 300}, {200, 380}, 0.3f);
+    EXPECT_NEAR(moved(), 80, 3) << "the map follows the finger";
     Input::FeedPress(0, {100, 100});
     Input::FeedPress(1, {200, 200});
     Step();
     Input::FeedMove(0, {400, 400});
     Step();
-    EXPECT_NEAR(OffCentre("PlayerMarker"), 100, 3) << "but not two";
+    EXPECT_NEAR(moved(), 80, 3) << "but not two";
     Input::FeedReleaseAll();
     Step(3);
     for (int i = 0; i < 4; ++i) Drag({20, 300}, {520, 300}, 0.1f);

@@ -167,7 +167,8 @@ TEST_F(BlockersAndDevices, ALoadCancelsAFillingTriggerAndKeepsItsOwnScreen) {
     Loader().LoadLocation(LocationKey::Loc_2_Dump);
     Play(0.9f);
     EXPECT_EQ(Find<CanvasGroup>("LoadingScreen").Alpha(), 1);
-    Play(1.5f);
+    // The dump waits for the screen's fade-in of 0.5 s; then 1 s on it and 1 s of fading out.
+    Play(2);
     EXPECT_EQ(hides, 1);
 }
 

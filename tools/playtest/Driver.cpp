@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 
 #include "engine/input/Input.h"
@@ -84,7 +85,10 @@ void Driver::Step(int count) {
     Start();
     for (int i = 0; i < count; ++i) {
         ++frames;
+        const auto begun = std::chrono::steady_clock::now();
         application->Step(frameTime);
+        if (afterFrame)
+            afterFrame(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begun).count());
     }
 }
 

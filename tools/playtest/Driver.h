@@ -38,6 +38,8 @@ public:
 
     /// Read at every start.
     DriverOptions options;
+    /// Runs after every frame, with the milliseconds that the game took for it.
+    std::function<void(double)> afterFrame;
 
     // The run
 

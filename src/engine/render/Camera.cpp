@@ -76,7 +76,9 @@ void Camera::OnEnable() { RunLocal<EnabledCameras>().push_back(this); }
 void Camera::OnDisable() { std::erase(RunLocal<EnabledCameras>(), this); }
 
 Vector2 Camera::HalfSizeAt(float distance) const {
-    const float halfHeight = orthographic ? orthographicSize : distance * std::tan(glm::radians(fieldOfView) / 2);
+    // Every projection of a point asks for it, and the angle seldom changes.
+    if (fieldOfView != tangentOf.first) tangentOf = {fieldOfView, std::tan(glm::radians(fieldOfView) / 2)};
+    const float halfHeight = orthographic ? orthographicSize : distance * tangentOf.second;
     return {halfHeight * Screen::Aspect(), halfHeight};
 }
 

@@ -54,6 +54,8 @@ private:
 
     mutable ViewKey frustumKey;
     mutable Frustum frustum;
+    /// The field of view and the tangent of its half.
+    mutable std::pair<float, float> tangentOf{-1, 0};
 };
 
 }  // namespace scrap

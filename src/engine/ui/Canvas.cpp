@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/DrawContext.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasWalk.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/KeptInSight.h"
@@ -125,33 +126,42 @@ std::optional<Canvas::InView> Canvas::ViewIn(const Camera& camera, bool keptInVi
     constexpr float smallestVisible = 0.02f;
     if (!(pixelsPerUnit > smallestVisible)) return {};
 
+    const Object& eye = camera.GetObject();
+    const Quaternion rotation = faceCamera ? eye.Rotation() : object.Rotation();
+    const float metresPerPixel = metresPerUnit / pixelsPerUnit;
+    // Facing the camera, it keeps its size on the screen as it is moved across it, so that one walk over its widgets
+    // tells where it is drawn after every move.
+    std::optional<Area> area;
+    const auto move = [&](Vector2 pixels) {
+        center += (eye.Right() * pixels.x + eye.Up() * pixels.y) * metresPerPixel;
+        if (area) area = area->Moved(pixels);
+    };
     // Out of the way of what it was measured to cover where it is kept in view, and then still in view.
-    if (keptInView) center = DrawnCenter(camera, center, pixelsPerUnit, metresPerUnit, beyond);
-    if (lifted && wayLift != 0) {
-        center += camera.GetObject().Up() * (wayLift * metresPerUnit / pixelsPerUnit);
-        if (keptInView) center = DrawnCenter(camera, center, pixelsPerUnit, metresPerUnit, nullptr);
+    if (keptInView && keepInView) {
+        area = AreaIn(camera, Compose(center, rotation, scale));
+        if (area) move(IntoView(camera, center, *area, beyond));
     }
-    const Quaternion rotation = faceCamera ? camera.GetObject().Rotation() : object.Rotation();
-    return InView{Compose(center, rotation, scale), pixelsPerUnit};
+    if (lifted && wayLift != 0) {
+        move({0, wayLift});
+        if (area && keptInView) move(IntoView(camera, center, *area, nullptr));
+    }
+    if (!faceCamera) area.reset();
+    return InView{Compose(center, rotation, scale), pixelsPerUnit, area};
 }
 
-Vector3 Canvas::DrawnCenter(const Camera& camera, Vector3 center, float pixelsPerUnit, float metresPerUnit,
-                            bool* beyond) const {
-    if (!keepInView) return center;
-    // What its widgets cover, which may reach well beyond its own rectangle (a bubble on a small anchor).
-    const Vector3 scale = GetObject().WorldScale() * unit;
-    const Matrix matrix = Compose(center, faceCamera ? camera.GetObject().Rotation() : GetObject().Rotation(), scale);
-    const Area area = CanvasWalk(*this, matrix, CanvasWalk::Purpose::Drawing).DrawnArea([&](Vector3 point) {
-        return Vector2(camera.WorldToScreenPoint(point));
-    });
-    if (area.min.x > area.max.x) return center;
+Vector2 Canvas::IntoView(const Camera& camera, Vector3 center, const Area& area, bool* beyond) const {
     const Vector2 screen = Vector2(Screen::Size());
     // One that lies in the world, such as a button on a map, stays where it is and fades away while the edge cuts it.
     if (!faceCamera) {
         if (beyond && !(area.min.x >= 0 && area.min.y >= 0 && area.max.x <= screen.x && area.max.y <= screen.y)) {
             *beyond = true;
         }
-        return center;
+        return Vector2(0);
+    }
+    // It is read as its owner's, so it goes with its place rather than stand on the screen's edge with nobody there.
+    const Vector3 place = camera.WorldToScreenPoint(center);
+    if (beyond && !(place.z > 0 && place.x >= 0 && place.y >= 0 && place.x <= screen.x && place.y <= screen.y)) {
+        *beyond = true;
     }
     const float margin = 6 * ScreenScale();
     Vector2 shift{0};
@@ -163,8 +173,7 @@ Vector3 Canvas::DrawnCenter(const Camera& camera, Vector3 center, float pixelsPe
         if (beyond && std::abs(needed) > most) *beyond = true;
         shift[axis] = std::clamp(needed, -most, most);
     }
-    const Object& view = camera.GetObject();
-    return center + (view.Right() * shift.x + view.Up() * shift.y) * (metresPerUnit / pixelsPerUnit);
+    return shift;
 }
 
 void Canvas::DrawInWorld(DrawContext& context) const {
@@ -178,7 +187,11 @@ void Canvas::DrawInWorld(DrawContext& context) const {
 std::optional<Area> Canvas::AreaOnScreen(const Camera& camera, bool lifted) const {
     const std::optional<InView> view = ViewIn(camera, true, lifted);
     if (!view) return {};
-    const Area area = CanvasWalk(*this, view->matrix, CanvasWalk::Purpose::Drawing).DrawnArea([&](Vector3 point) {
+    return view->area ? view->area : AreaIn(camera, view->matrix);
+}
+
+std::optional<Area> Canvas::AreaIn(const Camera& camera, const Matrix& matrix) const {
+    const Area area = CanvasWalk(*this, matrix, CanvasWalk::Purpose::Drawing).DrawnArea([&](Vector3 point) {
         return Vector2(camera.WorldToScreenPoint(point));
     });
     if (area.min.x > area.max.x) return {};
@@ -187,30 +200,62 @@ std::optional<Area> Canvas::AreaOnScreen(const Camera& camera, bool lifted) cons
 
 void Canvas::GiveWayAll() {
     const Camera* camera = Camera::Main();
-    const std::vector<KeptInSight::Sight> kept =
-        camera ? KeptInSight::OnScreen(*camera) : std::vector<KeptInSight::Sight>();
+    std::vector<KeptInSight::Sight> kept = camera ? KeptInSight::OnScreen(*camera) : std::vector<KeptInSight::Sight>();
     // Quick enough to clear the way as one walks in, slow enough not to flicker at an edge.
     constexpr float fadeSeconds = 0.25f;
     constexpr float moveRate = 20;
-    // Over a thing it stays readable; over a widget, which is drawn on top of it, it only muddles it.
+    // Over a thing it stays readable; over a widget or a label, letters on letters, it goes altogether, since a ghost
+    // that can still be read only muddles what lies over it.
     constexpr float fadedOverThing = 0.4f;
-    constexpr float fadedOverWidget = 0.15f;
+    constexpr float fadedOverWidget = 0;
     constexpr float gapUnits = 4;
     // In heights of what it gives way to, or of itself under a widget.
     constexpr float farthestMove = 2;
     const float delta = Time::RealDelta();
     const float gap = gapUnits * ScreenScale();
     const float step = delta / fadeSeconds;
+
+    // Those that give way and show anything; one out of view, hidden by its group or shrunk to nothing costs little,
+    // and is placed afresh when it shows again.
+    std::vector<Canvas*> shown;
+    // Where each of them is drawn, which is also where it hangs while it has not moved out of the way.
+    std::vector<Area> drawn;
+    // Those kept in sight by themselves are listed already.
+    const size_t keptByThemselves = kept.size();
+    const auto isKept = [&kept, keptByThemselves](const Canvas* canvas) {
+        return std::any_of(kept.begin(), kept.begin() + static_cast<std::ptrdiff_t>(keptByThemselves),
+                           [canvas](const KeptInSight::Sight& sight) { return sight.canvas == canvas; });
+    };
     for (Canvas* canvas : RunLocal<Canvases>().inWorld) {
+        bool beyond = false;
+        std::optional<InView> view;
+        if (camera) view = canvas->ViewIn(*camera, true, true, &beyond);
         if (canvas->keepInView) {
-            bool beyond = !camera;
-            if (camera && !canvas->ViewIn(*camera, true, true, &beyond)) beyond = true;
-            canvas->viewAlpha += std::clamp((beyond ? 0.0f : 1.0f) - canvas->viewAlpha, -step, step);
+            beyond |= !view;
+            // Gone at once, back gradually, so that it does not flicker on an edge.
+            canvas->viewAlpha = beyond ? 0 : std::min(1.0f, canvas->viewAlpha + step);
         }
         if (canvas->giveWay == GiveWay::Never) continue;
+        const std::optional<Area> area = !view        ? std::nullopt
+                                         : view->area ? view->area
+                                                      : canvas->AreaIn(*camera, view->matrix);
+        if (!area) {
+            canvas->hasGivenWay = false;
+            continue;
+        }
+        shown.push_back(canvas);
+        drawn.push_back(*area);
+        // Every label of the world that gives way is also one that others give way to, so that of two signs or
+        // bubbles on each other one clears the other.
+        if (canvas->DrawnAlpha() > 0 && !isKept(canvas)) kept.push_back({*area, false, canvas});
+    }
+    for (size_t index = 0; index < shown.size(); ++index) {
+        Canvas* canvas = shown[index];
         // Measured where it hangs, kept in view, not where it was moved to, so that it stays moved while it would
         // cover.
-        const std::optional<Area> area = kept.empty() ? std::nullopt : canvas->AreaOnScreen(*camera);
+        const std::optional<Area> area = kept.empty()           ? std::nullopt
+                                         : canvas->wayLift == 0 ? std::optional<Area>(drawn[index])
+                                                                : canvas->AreaOnScreen(*camera);
         float lift = 0;
         float drop = 0;
         bool fade = false;
@@ -222,7 +267,12 @@ void Canvas::GiveWayAll() {
             if (&label == canvas) return false;
             if (label.queue != canvas->queue) return label.queue < canvas->queue;
             const Vector3 eye = camera->GetObject().Position();
-            return Distance(label.Position(), eye) < Distance(canvas->Position(), eye);
+            const float toLabel = Distance(label.Position(), eye);
+            const float toItself = Distance(canvas->Position(), eye);
+            if (toLabel != toItself) return toLabel < toItself;
+            // At one place, such as two counters that pop up together, the later gives way.
+            const std::vector<Canvas*>& all = RunLocal<Canvases>().inWorld;
+            return std::ranges::find(all, &label) < std::ranges::find(all, canvas);
         };
         // Where it may not end up: on a widget, or on a label that it gives way to.
         std::vector<Area> barred;
@@ -282,20 +332,13 @@ void Canvas::GiveWayAll() {
             canvas->hasGivenWay = area.has_value() || kept.empty();
             continue;
         }
-        // A move of more than its own height, such as over a bubble that has just popped up, is made at once: sliding
-        // there it would cross what it clears.
-        const bool isFar = area && std::abs(shift - canvas->wayLift) > area->Size().y;
+        // Out of the way it moves at once, since sliding there it would cross what it clears; back to its place, where
+        // nothing is left to clear, it slides.
+        const bool isOutward = std::abs(shift) > std::abs(canvas->wayLift) || shift * canvas->wayLift < 0;
         canvas->wayLift =
-            isFar ? shift : canvas->wayLift + (shift - canvas->wayLift) * std::min(1.0f, delta * moveRate);
-        // Letters on letters are read as neither even while they fade, so on a label it goes at once.
-        const bool isOnLabel = fade && area && std::ranges::any_of(kept, [&](const KeptInSight::Sight& sight) {
-                                   return sight.canvas && givesWayTo(*sight.canvas) && sight.area.Overlaps(*area);
-                               });
-        if (isOnLabel) {
-            canvas->wayAlpha = std::min(canvas->wayAlpha, faded);
-        } else {
-            canvas->wayAlpha += std::clamp((fade ? faded : 1) - canvas->wayAlpha, -step, step);
-        }
+            isOutward ? shift : canvas->wayLift + (shift - canvas->wayLift) * std::min(1.0f, delta * moveRate);
+        // What it covers is read at once, so it goes at once, and comes back gradually.
+        canvas->wayAlpha = fade ? std::min(canvas->wayAlpha, faded) : std::min(1.0f, canvas->wayAlpha + step);
     }
 }
 

@@ -64,14 +64,16 @@ private:
     struct InView {
         Matrix matrix;
         float pixelsPerUnit;
+        /// The pixels its widgets cover, where that was measured on the way.
+        std::optional<Area> area;
     };
     /// `beyond` tells whether it was slid in as far as it may go and still does not fit.
     std::optional<InView> ViewIn(const Camera& camera, bool keptInView, bool lifted, bool* beyond = nullptr) const;
     /// The pixels its widgets cover, kept in view, and lifted out of the way or not.
     std::optional<Area> AreaOnScreen(const Camera& camera, bool lifted = false) const;
-    /// At `center`, or slid back into view.
-    Vector3 DrawnCenter(const Camera& camera, Vector3 center, float pixelsPerUnit, float metresPerUnit,
-                        bool* beyond) const;
+    std::optional<Area> AreaIn(const Camera& camera, const Matrix& matrix) const;
+    /// The move, in pixels, that brings `area`, drawn at `center`, back into view.
+    Vector2 IntoView(const Camera& camera, Vector3 center, const Area& area, bool* beyond) const;
     /// The alpha that it is drawn with, after giving way and keeping in view.
     float DrawnAlpha() const { return wayAlpha * viewAlpha; }
 
@@ -83,8 +85,8 @@ private:
     bool faceCamera = true;
     bool depthTest = false;
     /// In the world: what it draws, when its place puts that across the screen's edge, is slid back in by at most its
-    /// own size, so that it leaves the screen only along with its place; where that is not enough it fades away
-    /// rather than show cut.
+    /// own size; it is gone while its place is off the screen, so that it never stands on the edge for an owner out
+    /// of sight, and where sliding is not enough it goes rather than show cut.
     bool keepInView = false;
     float viewAlpha = 1;
     /// In the world.

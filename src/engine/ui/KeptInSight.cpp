@@ -12,13 +12,17 @@ struct Kept {
     std::vector<KeptInSight*> enabled;
 };
 
-/// A widget with all that it draws, such as icons that stand out of its rows.
-Area DrawnArea(const Rect& rect) {
-    Area area = rect.ScreenArea();
+/// A widget of `canvas` with all that it draws, such as icons that stand out of its rows.
+Area DrawnArea(const Canvas& canvas, const Rect& rect) {
+    const Area local = rect.LocalArea();
+    const Vector2 a = canvas.ToScreen(rect.GetObject().TransformPoint(Vector3(local.min, 0)));
+    const Vector2 b = canvas.ToScreen(rect.GetObject().TransformPoint(Vector3(local.max, 0)));
+    Area area{glm::min(a, b), glm::max(a, b)};
     for (const Object* child : rect.GetObject().Children()) {
-        const Rect* inner = child->IsActive() ? child->GetComponent<Rect>() : nullptr;
-        if (!inner || child->LocalScale().x <= 0) continue;
-        const Area drawn = DrawnArea(*inner);
+        if (!child->IsActive() || child->LocalScale().x <= 0) continue;
+        const Rect* inner = child->GetComponent<Rect>();
+        if (!inner) continue;
+        const Area drawn = DrawnArea(canvas, *inner);
         area = {glm::min(area.min, drawn.min), glm::max(area.max, drawn.max)};
     }
     return area;
@@ -42,7 +46,7 @@ std::vector<KeptInSight::Sight> KeptInSight::OnScreen(const Camera& camera) {
             const Canvas* canvas = rect->GetCanvas();
             if (!canvas || GroupState::Of(object).alpha <= 0 || object.WorldScale().y <= 0) continue;
             if (canvas->IsOnScreen()) {
-                sights.push_back({DrawnArea(*rect), true});
+                sights.push_back({DrawnArea(*canvas, *rect), true});
             } else if (const std::optional<Area> area = canvas->AreaOnScreen(camera, true)) {
                 sights.push_back({*area, false, canvas});
             }

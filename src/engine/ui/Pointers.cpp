@@ -57,10 +57,12 @@ void Pointers::Begin(const Touch& touch) {
 }
 
 void Pointers::Hold(Grip& grip, const Touch& touch) {
+    const bool hasMoved = glm::length(touch.position - grip.start) > dragThreshold * Canvas::ScreenScale();
+    // A press on a thing of the world that slides on drags what lies under it, such as a map; it is no tap.
+    if (hasMoved) grip.collider = nullptr;
     if (!grip.control) return;
     if (!grip.control->AcceptsInput()) return LetGo(grip);
 
-    const bool hasMoved = glm::length(touch.position - grip.start) > dragThreshold * Canvas::ScreenScale();
     if (hasMoved && !grip.control->KeepsDrags()) {
         if (ScrollView* view = ScrollViewOf(grip.control->GetObject())) {
             LetGo(grip);

@@ -31,9 +31,14 @@ void UIController::ShowMapUI() {
     uiMapContent->TweenAlpha(1, layerFadeTime);
 }
 
-void UIController::HideMapUI() {
+void UIController::HideMapUI(float returnTime) {
     SwitchAtOnce(*uiMainContent, true);
     SwitchAtOnce(*uiMapContent, false);
+    // It takes input at once, but shows only as what covered it goes.
+    if (returnTime > 0) {
+        uiMainContent->SetAlpha(0);
+        uiMainContent->TweenAlpha(1, returnTime).SetEase(Ease::InQuad);
+    }
     OnHideMap();
 }
 

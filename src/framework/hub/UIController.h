@@ -31,7 +31,8 @@ public:
     void ShowMapUIPrepare();
     void ShowMapUI();
     /// Switches back to the main layer at once.
-    void HideMapUI();
+    /// The main layer takes input at once and fades in over `returnTime`.
+    void HideMapUI(float returnTime = 0);
 
     // Weapon workbenches. The enter events carry the next level, then the current one.
     UpgradeOffer OnWeaponUpgradeAreaEnter;

@@ -22,7 +22,10 @@ void AnchoredPanel::ShowAt(Ref<Object> anchor, float fadeTime) {
 void AnchoredPanel::ControllUIPosition() { Rect::Of(*buttonContent).Follow(uiPosition); }
 
 void AnchoredPanel::Hide(float fadeTime) {
-    FadePanelOut(*canvasGroup, fadeTime, {&Rect::Of(*buttonContent), &Rect::StopFollowing});
+    // It fades where it stands: following an anchor that leaves the screen, it would be held on the edge, on top of
+    // any other panel going the same way.
+    Rect::Of(*buttonContent).StopFollowing();
+    FadePanelOut(*canvasGroup, fadeTime);
 }
 
 }  // namespace scrap

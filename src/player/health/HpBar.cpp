@@ -48,8 +48,12 @@ void HpBar::UpdateValues(float hp, float maxHp) {
 
     if (hp < curHP) SpawnDamagetext(curHP - hp);
     curHP = hp;
-    // The dead need no bar, and it would stand over what they leave behind.
-    if (fraction <= 0) content->TweenAlpha(0, deathFadeTime);
+    // The dead need no bar, and it would stand over what they leave behind. A fade-in that an earlier hit started
+    // would outlive the short fade and bring the bar back.
+    if (fraction <= 0) {
+        content->KillTweens();
+        content->TweenAlpha(0, deathFadeTime);
+    }
 }
 
 void HpBar::SpawnDamagetext(float damage) const {

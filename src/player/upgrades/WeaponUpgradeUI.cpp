@@ -84,7 +84,11 @@ void WeaponUpgradeUIBase::Show(Ref<Object> anchor, bool isMaxLevel) {
     FadePanelIn(*content, fadeTime);
 }
 
-void WeaponUpgradeUIBase::Hide() { FadePanelOut(*content, fadeTime, {this, &WeaponUpgradeUIBase::PutAway}); }
+void WeaponUpgradeUIBase::Hide() {
+    // It fades where it stands, as anchored panels do.
+    GetRectTransform(*content)->StopFollowing();
+    FadePanelOut(*content, fadeTime, {this, &WeaponUpgradeUIBase::PutAway});
+}
 
 void WeaponUpgradeUIBase::PutAway() {
     SetInactive(*content);

@@ -109,6 +109,7 @@ void MapBuilder::AddTiles(int sheetIndex, MapParts& parts) {
             PaintTilePicture(*shown, own.layout, *own.layout.Find(key), isFree);
         });
         parts.tiles[tile.key] = mapTile;
+        unpainted.push_back(mapTile);
     }
 }
 
@@ -132,6 +133,20 @@ void MapBuilder::AddWater(const Sheet& sheet, MapParts& parts) {
             PaintCellsPicture(water->RequireComponent<SpriteRenderer>(), waterModel, offsets);
         });
         parts.appendixTiles[key] = {appendix, key};
+        unpainted.push_back(appendix);
+    }
+}
+
+Routine MapBuilder::PaintInTurn() {
+    // Few enough not to be felt in a frame; all of them are done a few seconds after the game starts.
+    constexpr int picturesPerFrame = 2;
+    while (!unpainted.empty()) {
+        for (int i = 0; i < picturesPerFrame && !unpainted.empty(); ++i) {
+            const Ref<MapTileController> tile = unpainted.back();
+            unpainted.pop_back();
+            if (tile) tile->PaintPicture();
+        }
+        co_await NextFrame();
     }
 }
 

@@ -16,12 +16,17 @@ public:
     static void Describe(Fields<MapBuilder>& fields);
 
     MapParts Build();
+    /// Paints the pictures of what `Build` made, a few in each frame, so that the first opening of the map finds
+    /// them ready.
+    void PaintAhead() { StartRoutine(PaintInTurn()); }
     /// The defenders whose zones the map shows, by region: a boss of a region's location has a zone there.
     Table<RegionType, std::vector<RegionDefendersType>> ZoneDefenders() const;
     /// Zone centres say where the content goes, so they must be scaled along with it.
     void ScaleZoneCenters(float scale) const { zoneCenters->SetLocalScale(scale); }
 
 private:
+    Routine PaintInTurn();
+
     struct Sheet {
         Vector2Int CellOf(const TileLayout& tile) const { return tile.cell + shift; }
 
@@ -57,6 +62,7 @@ private:
     Ref<Object> zoneCenters;
 
     std::vector<Sheet> sheets;
+    std::vector<Ref<MapTileController>> unpainted;
 };
 
 }  // namespace scrap

@@ -5,12 +5,6 @@
 #include "world/camera/CameraController.h"
 
 namespace scrap {
-namespace {
-
-constexpr int worldReturnsAfterMs = 300;
-
-}  // namespace
-
 REGISTER_TYPE(MapController);
 
 void MapController::Start() {
@@ -23,10 +17,11 @@ void MapController::ShowMap() {
     uIController->ShowMapUIPrepare();
 }
 
-void MapController::HideMap() {
+void MapController::HideMap(float leaveTime) {
     Singleton::GetSingleton<PlayerController>().PlayerAIControll(true);
-    uIController->HideMapUI();
-    Singleton::GetSingleton<CameraController>().OpenMap(false, worldReturnsAfterMs);
+    uIController->HideMapUI(leaveTime);
+    // The map's backdrop fades away over the world, which must be there to be seen through it.
+    Singleton::GetSingleton<CameraController>().OpenMap(false, 0);
 }
 
 }  // namespace scrap

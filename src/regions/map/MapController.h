@@ -10,7 +10,8 @@ class UIController;
 class MapController : public Component, public ISingletonObject {
 public:
     void ShowMap();
-    void HideMap();
+    /// The world is drawn again at once, and the interface fades in over `leaveTime`, as the map goes.
+    void HideMap(float leaveTime = 0);
 
 private:
     void OnCreate() override { Singleton::AddSingleton(*this); }

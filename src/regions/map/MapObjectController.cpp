@@ -1,7 +1,10 @@
 #include "regions/map/MapObjectController.h"
 
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/render/effects/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "framework/common/Extensions.h"
 #include "framework/hub/UIController.h"
@@ -36,6 +39,13 @@ constexpr float shakeStrength = 0.005f;
 constexpr int shakeVibrato = 20;
 
 constexpr float attackZoomTime = 1;
+
+/// What a travel button, a boss marker and the player's pin draw round their place, as the lowest and highest corner
+/// in tiles, x to the right and y up the screen: a button's name plate hangs below its face.
+constexpr std::pair<Vector2, Vector2> travelButtonReach{{-1.35f, -1.8f}, {1.35f, 0.95f}};
+constexpr std::pair<Vector2, Vector2> markerReach{{-1.1f, -1}, {1.1f, 0.7f}};
+constexpr std::pair<Vector2, Vector2> playerMarkerReach{{-0.5f, -0.1f}, {0.5f, 1.4f}};
+
 constexpr float attackPulseScale = 1.2f;
 constexpr float attackPulseTime = 0.8f;
 
@@ -58,18 +68,25 @@ REGISTER_TYPE(MapObjectController);
 void MapObjectController::Describe(Fields<MapObjectController>& fields) {
     FIELDS(capturedZonesUniqueId, mapCenter, regionColor, bgRenderer, bgRendererKey, bgRendererStartColor,
            bgRendererTargetColor, bgRendererTime, content, movingFactor, movingScaleFactorCurva, startContentSizeCurva,
-           tileData, playerMarker, bossMarkerScaleCurva, strokeRegionAttackColor, locationMovingBounds);
+           tileData, playerMarker, bossMarkerScaleCurva, strokeRegionAttackColor, restDepth, marksAtScale);
     INSPECT(movingBounds, openedTiles, allOpenedTiles, neightbourTiles);
+}
+
+void MapObjectController::Prepare() {
+    if (builder) return;
+    builder = content->RequireComponent<MapBuilder>();
+    static_cast<MapParts&>(*this) = builder->Build();
+    builder->PaintAhead();
 }
 
 void MapObjectController::FirstInit() {
     uIController = Singleton::GetSingleton<UIController>();
     sceneController = Singleton::GetSingleton<SceneController>();
-    builder = content->RequireComponent<MapBuilder>();
-    static_cast<MapParts&>(*this) = builder->Build();
+    Prepare();
 
     if (!tiles.IsEmpty()) playerMarker->SetParent(&tiles.begin()->second->GetObject(), false);
     markerStartScale = playerMarker->LocalScale().x;
+    ownMarkerScale = markerStartScale;
     content->SetLocalScale(0);
 
     MapTileData data = tileData;
@@ -81,7 +98,9 @@ void MapObjectController::FirstInit() {
     InitCapturedZones();
 
     if (!teleports.IsEmpty()) teleportsStartScale = teleports.begin()->second->GetObject().LocalScale();
+    ownTeleportsScale = teleportsStartScale;
     HideTravelButtons();
+    HideBackground();
 }
 
 void MapObjectController::InitCapturedZones() {
@@ -120,9 +139,9 @@ void MapObjectController::Open() {
     StopOpening();
     HideTravelButtons();
     RestorePlayedZones();
-    SetContentScale(ScaleToFit(OpenedTilesOfLocation()));
+    SetContentScale(ScaleToFit(ShownTilesOfLocation()));
     PlacePlayerMarker();
-    content->SetLocalPosition(FocusOnPlayer());
+    content->SetLocalPosition(RestPosition());
     SetMovingBounds(content->LocalPosition());
     playerMarker->SetLocalScale(0);
     HideBossMarkers();
@@ -148,10 +167,24 @@ void MapObjectController::StopOpening() {
 void MapObjectController::Hide() {
     StopOpening();
     HideTravelButtons();
+    HideBackground();
     content->SetLocalScale(0);
     for (const auto& [key, tile] : tiles) {
         for (const auto& piece : PiecesOf(key)) piece->HideTile();
     }
+}
+
+void MapObjectController::FadeAway(float time) {
+    Material& background = bgRenderer->GetMaterial();
+    background.KillTweens();
+    background.TweenColor(bgRendererKey, bgRendererStartColor, time).SetEase(Ease::InOutSine);
+}
+
+/// Until an opening fades it in, so that the frame before shows no backdrop of another colour.
+void MapObjectController::HideBackground() {
+    Material& background = bgRenderer->GetMaterial();
+    background.KillTweens();
+    background.SetColor(bgRendererKey, bgRendererStartColor);
 }
 
 /// Indoors the player is on no tile of the map, and the marker stays where it was.
@@ -175,12 +208,36 @@ void MapObjectController::HideBossMarkers() {
     }
 }
 
+std::vector<TileKey> MapObjectController::KnownOpenedTiles() const {
+    std::vector<TileKey> known;
+    for (const TileKey key : sceneController->OpenedTiles()) AddUnique(known, key);
+    for (const TileKey key : Singleton::GetSingleton<TilesSaver>().GetOpenedTiles()) AddUnique(known, key);
+    return known;
+}
+
+std::vector<TileKey> MapObjectController::NextTiles(const std::vector<TileKey>& opened) const {
+    std::vector<TileKey> next;
+    const Ref<LocationController> location = sceneController->CurLocationController();
+    if (!location) return next;
+    for (const TileKey key : opened) {
+        const Ref<TileController> tile = location->AllLocationTiles().GetOr(key);
+        if (!tile) continue;
+        for (const auto& blocker : tile->GetObject().GetComponentsInChildren<EmptyBlocker>(Search::ActiveOnly)) {
+            next.push_back(blocker->OpenLocationKey());
+        }
+    }
+    return next;
+}
+
+std::vector<TileKey> MapObjectController::ShownTileKeys() const {
+    std::vector<TileKey> shown = KnownOpenedTiles();
+    for (const TileKey key : NextTiles(shown)) AddUnique(shown, key);
+    return shown;
+}
+
 void MapObjectController::UpdateTiles() {
-    const TilesSaver& saver = Singleton::GetSingleton<TilesSaver>();
-    allOpenedTiles.clear();
-    for (const TileKey key : sceneController->OpenedTiles()) AddUnique(allOpenedTiles, key);
-    for (const TileKey key : saver.GetOpenedTiles()) AddUnique(allOpenedTiles, key);
-    saver.SaveTiles(allOpenedTiles);
+    allOpenedTiles = KnownOpenedTiles();
+    Singleton::GetSingleton<TilesSaver>().SaveTiles(allOpenedTiles);
 
     for (const TileKey key : allOpenedTiles) {
         if (!AddUnique(openedTiles, key)) continue;
@@ -194,16 +251,10 @@ void MapObjectController::UpdateTiles() {
 
 void MapObjectController::FlickNextTiles() {
     neightbourTiles.clear();
-    const Ref<LocationController> location = sceneController->CurLocationController();
-    if (!location) return;
-    for (const TileKey key : allOpenedTiles) {
-        const Ref<TileController> tile = location->AllLocationTiles().GetOr(key);
-        if (!tile) continue;
-        for (const auto& blocker : tile->GetObject().GetComponentsInChildren<EmptyBlocker>(Search::ActiveOnly)) {
-            for (const auto& piece : PiecesOf(blocker->OpenLocationKey())) {
-                piece->Flick();
-                neightbourTiles.push_back(blocker->OpenLocationKey());
-            }
+    for (const TileKey key : NextTiles(allOpenedTiles)) {
+        for (const auto& piece : PiecesOf(key)) {
+            piece->Flick();
+            neightbourTiles.push_back(key);
         }
     }
 }
@@ -215,7 +266,8 @@ void MapObjectController::ShowZones() {
             if (IsBossInReach(zone)) zone.bossMarker->Show();
         }
     }
-    content->TweenLocalPosition(FocusOnPlayer(), focusTime).SetEase(Ease::InOutQuart).OnComplete(this, [this] {
+    SetMovingBounds(RestPosition());
+    content->TweenLocalPosition(RestPosition(), focusTime).SetEase(Ease::InOutQuart).OnComplete(this, [this] {
         touchControlRoutine = StartRoutine(TouchControl());
     });
     uIController->ShowMapUI();
@@ -282,11 +334,18 @@ Routine MapObjectController::PlayRegionCapture() {
 
 // Travel and attacks
 
-void MapObjectController::ShowTravelButtons() {
+std::vector<Ref<RegionTeleporterButton>> MapObjectController::ShownTravelButtons() const {
+    std::vector<Ref<RegionTeleporterButton>> shown;
     const LocationKey farthest = sceneController->GetMaximumLocation();
-    if (farthest <= LocationKey::Loc_3_Suburbs) return;
+    if (farthest <= LocationKey::Loc_3_Suburbs) return shown;
     for (const auto& [location, button] : teleports) {
-        if (location > farthest) continue;
+        if (location <= farthest) shown.push_back(button);
+    }
+    return shown;
+}
+
+void MapObjectController::ShowTravelButtons() {
+    for (const auto& button : ShownTravelButtons()) {
         button->GetObject().KillTweens();
         button->GetObject().SetLocalScale(0);
         button->GetObject().TweenScale(teleportsStartScale, popTime).SetEase(Ease::InQuart);
@@ -367,26 +426,124 @@ MapObjectController::TileList MapObjectController::OpenedTilesOfLocation() const
     return opened;
 }
 
+MapObjectController::TileList MapObjectController::ShownTilesOfLocation() const {
+    const Ref<LocationController> location = sceneController->CurLocationController();
+    TileList shown;
+    if (!location) return shown;
+    for (const TileKey key : ShownTileKeys()) {
+        if (location->AllLocationTiles().Contains(key) && tiles.Contains(key)) AddUnique(shown, tiles.At(key));
+    }
+    return shown;
+}
+
 const BossOutlineData* MapObjectController::FindZone(RegionType region, RegionDefendersType defender) const {
     const Zones* zones = bossOutlines.Find(region);
     return zones ? zones->Find(defender) : nullptr;
 }
 
 float MapObjectController::ScaleToFit(const TileList& shown) const {
-    Bounds spread;
-    for (const auto& tile : shown) spread.Add(tile->GetObject().LocalPosition());
-    return startContentSizeCurva.Evaluate(spread.IsEmpty() ? 0 : spread.Size().x);
+    const Bounds area = AreaOf(shown, 1, false);
+    const float closest = startContentSizeCurva.Evaluate(0);
+    if (area.IsEmpty()) return closest;
+    const Vector2 view = ViewHalfSize();
+    return std::min({closest, 2 * view.x / area.Size().x, 2 * view.y / area.Size().y});
 }
 
 void MapObjectController::SetContentScale(float scale) {
     content->SetLocalScale(scale);
     builder->ScaleZoneCenters(scale);
+    // Marks keep one size on the screen, however close the map comes.
+    const float factor = scale > 0 ? marksAtScale / scale : 1;
+    markerStartScale = ownMarkerScale * factor;
+    teleportsStartScale = ownTeleportsScale * factor;
+    for (const auto& [region, zones] : bossOutlines) {
+        for (const auto& [defender, zone] : zones) zone.bossMarker->GetObject().SetLocalScale(factor);
+    }
+}
+
+Vector2 MapObjectController::ViewHalfSize() const {
+    const Camera* camera = Camera::Main();
+    const Vector2 screen(Screen::Size());
+    const float halfHeight = restDepth * std::tan(glm::radians(camera ? camera->fieldOfView : 45) / 2);
+    return {halfHeight * screen.x / screen.y, halfHeight};
+}
+
+/// Tiles take their cell; a mark takes what it draws round its place, as large as it stands at rest.
+Bounds MapObjectController::AreaOf(const TileList& shown, float scale, bool withMarks) const {
+    Bounds area;
+    const Quaternion turn = content->LocalRotation();
+    const auto add = [&](Vector3 point, Vector2 low, Vector2 high) {
+        const Vector3 at = turn * (point * scale);
+        area.Add(at + Vector3(low * scale, 0));
+        area.Add(at + Vector3(high * scale, 0));
+    };
+    for (const auto& tile : shown) {
+        add(tile->GetObject().LocalPosition(), Vector2(-0.5f), Vector2(0.5f));
+        // A picture, once painted, may reach beyond its cell: rocks and piers into the water beside.
+        const SpriteRenderer& image = tile->Image();
+        if (!image.GetSprite()) continue;
+        const Object& object = tile->GetObject();
+        for (const Vector2& corner : {Vector2(0), Vector2(1, 0), Vector2(0, 1), Vector2(1)}) {
+            const Vector2 local = (corner - image.pivot) * image.size;
+            add(object.LocalPosition() + object.LocalRotation() * Vector3(local, 0), Vector2(0), Vector2(0));
+        }
+    }
+    if (!withMarks) return area;
+    for (const auto& button : ShownTravelButtons()) {
+        const float size = teleportsStartScale.x;
+        add(button->GetObject().LocalPosition(), travelButtonReach.first * size, travelButtonReach.second * size);
+    }
+    if (const Ref<RegionController> region = CurrentRegion()) {
+        for (const auto& [defender, zone] : bossOutlines.GetOr(region->RegionType())) {
+            if (!IsBossInReach(zone)) continue;
+            const float size = zone.bossMarker->GetObject().LocalScale().x;
+            add(zone.bossMarker->GetObject().LocalPosition(), markerReach.first * size, markerReach.second * size);
+        }
+    }
+    add(content->InverseTransformPoint(playerMarker->Position()), playerMarkerReach.first * markerStartScale,
+        playerMarkerReach.second * markerStartScale);
+    return area;
+}
+
+/// Along each axis: where what is shown is larger than the view, from showing its one edge to showing the other;
+/// where it is smaller, in the middle.
+static Vector4 PositionsShowing(const Bounds& area, Vector2 view) {
+    Vector4 range;
+    for (int axis = 0; axis < 2; ++axis) {
+        const float low = area.min[axis];
+        const float high = area.max[axis];
+        const bool isLarger = high - low > 2 * view[axis];
+        range[2 * axis] = isLarger ? view[axis] - high : -(low + high) / 2;
+        range[2 * axis + 1] = isLarger ? -view[axis] - low : -(low + high) / 2;
+    }
+    return range;
+}
+
+static Vector3 Clamped(Vector3 position, const Vector4& range) {
+    return {std::clamp(position.x, range.x, range.y), std::clamp(position.y, range.z, range.w), position.z};
+}
+
+/// The player's place, moved as little as brings as much of the location onto the screen as it can hold, and then
+/// as little as leaves no void where the rest of the map could be.
+Vector3 MapObjectController::RestPosition() const {
+    const Bounds location = AreaOf(ShownTilesOfLocation(), content->LocalScale().x, false);
+    Vector3 rest = FocusOnPlayer();
+    if (!location.IsEmpty()) rest = Clamped(rest, PositionsShowing(location, ViewHalfSize()));
+    return Clamped(rest, DragRange());
+}
+
+/// Every tile, travel button and marker that the map shows can be dragged fully into view, and no further.
+Vector4 MapObjectController::DragRange() const {
+    TileList shown;
+    for (const TileKey key : ShownTileKeys()) {
+        for (const auto& piece : PiecesOf(key)) AddUnique(shown, piece);
+    }
+    for (const auto& tile : OpenedTilesOfLocation()) AddUnique(shown, tile);
+    return PositionsShowing(AreaOf(shown, content->LocalScale().x, true), ViewHalfSize());
 }
 
 void MapObjectController::SetMovingBounds(Vector3 opening) {
-    const Ref<LocationController> location = sceneController->CurLocationController();
-    const Vector4* bounds = location ? locationMovingBounds.Find(location->GetLocationKey()) : nullptr;
-    const Vector4 own = bounds ? *bounds : Vector4(opening.x, opening.x, opening.y, opening.y);
+    const Vector4 own = DragRange();
     movingBounds = {std::min(own.x, opening.x), std::max(own.y, opening.x), std::min(own.z, opening.y),
                     std::max(own.w, opening.y)};
 }

@@ -11,6 +11,7 @@ namespace scrap {
 
 class MapBuilder;
 class RegionController;
+class RegionTeleporterButton;
 class Renderer;
 class SceneController;
 class UIController;
@@ -21,11 +22,15 @@ class MapObjectController : public Component, private MapParts {
 public:
     static void Describe(Fields<MapObjectController>& fields);
 
+    /// Makes the map's pieces and starts painting them, long before the first opening needs them.
+    void Prepare();
     void FirstInit();
     void Open();
     /// Drops what is left of an opening, and ends dragging.
     void StopOpening();
     void Hide();
+    /// Lets the world show through as the map goes.
+    void FadeAway(float time);
 
     void UpdateTiles();
     void InitCapturedZones();
@@ -51,6 +56,7 @@ private:
     void RestorePlayedZones();
     Routine PlayCapture(const BossOutlineData* zone);
     Routine PlayRegionCapture();
+    void HideBackground();
     void ShowTravelButtons();
     void HideTravelButtons();
     void ShowZones();
@@ -60,11 +66,28 @@ private:
     /// The tile and the appendix of a key, as far as there are any.
     TileList PiecesOf(TileKey key) const;
     TileList OpenedTilesOfLocation() const;
+    /// Its opened tiles, known from any run, and those that can be opened next.
+    TileList ShownTilesOfLocation() const;
     const BossOutlineData* FindZone(RegionType region, RegionDefendersType defender) const;
 
+    /// Opened in this run or saved from before.
+    std::vector<TileKey> KnownOpenedTiles() const;
+    /// Those that the blockers on the current location's opened tiles open.
+    std::vector<TileKey> NextTiles(const std::vector<TileKey>& opened) const;
+    std::vector<TileKey> ShownTileKeys() const;
+    std::vector<Ref<RegionTeleporterButton>> ShownTravelButtons() const;
+
+    /// As close as shows all of them at rest, and no closer than the curve allows.
     float ScaleToFit(const TileList& shown) const;
     void SetContentScale(float scale);
-    /// Keeps the drag within the location's bounds and the view that the map opens on.
+    /// Half the view's width and height at the depth where the map rests.
+    Vector2 ViewHalfSize() const;
+    /// What is drawn in the plane of the map object, with the content at `scale` and at its origin.
+    Bounds AreaOf(const TileList& shown, float scale, bool withMarks) const;
+    Vector3 RestPosition() const;
+    /// The content's least and greatest x, then y, that show what the map shows.
+    Vector4 DragRange() const;
+    /// Keeps the drag within what the map shows and the view that it opens on.
     void SetMovingBounds(Vector3 opening);
     /// Where the content must stand, at a scale, for a point of it to lie on `mapCenter`. Both are local.
     Vector3 FocusOn(Vector3 point, float scale) const;
@@ -82,18 +105,17 @@ private:
     /// Metres to a unit of the interface, times the curve's value at the map's depth.
     float movingFactor = 0;
     Curve movingScaleFactorCurva;
-    /// The content's scale by the width of what it is to show, in tiles.
+    /// The content's scale by the width of what it is to show, in tiles; its first key is the closest it comes.
     Curve startContentSizeCurva;
+    /// How far in front of the camera the map rests.
+    float restDepth = 0.7f;
     MapTileData tileData;
     Ref<Object> playerMarker;
     Curve bossMarkerScaleCurva;
     Color strokeRegionAttackColor;
 
-    /// The content's least and greatest x, then y, while it is dragged: those of the location, widened to take in
-    /// the opening view.
+    /// The content's least and greatest x, then y, while it is dragged.
     Vector4 movingBounds{0};
-    /// By the location where the map opens, so far as the map can go without showing the void beyond it.
-    Table<LocationKey, Vector4> locationMovingBounds;
     std::vector<TileKey> openedTiles;
     std::vector<TileKey> allOpenedTiles;
     std::vector<TileKey> neightbourTiles;
@@ -101,6 +123,11 @@ private:
     Vector2 previousInput{0};
     float markerStartScale = 1;
     Vector3 teleportsStartScale{1};
+    /// As the prefabs have them.
+    float ownMarkerScale = 1;
+    Vector3 ownTeleportsScale{1};
+    /// The content's scale at which the marks (pin, boss markers, travel buttons) have their own size.
+    float marksAtScale = 0.03f;
     Ref<MapBuilder> builder;
     Ref<UIController> uIController;
     Ref<SceneController> sceneController;

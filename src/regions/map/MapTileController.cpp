@@ -137,9 +137,13 @@ Object& MapTileController::GetParentFoPlayer() const {
     return GetObject();
 }
 
-void MapTileController::PreparePicture() {
+void MapTileController::PaintPicture() {
     OnFirstShow();
     OnFirstShow.Clear();
+}
+
+void MapTileController::PreparePicture() {
+    PaintPicture();
     image->GetMaterial().SetTexture(textureKey, image->GetSprite().Region().texture);
 }
 

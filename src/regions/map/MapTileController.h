@@ -45,8 +45,10 @@ public:
     bool ZoneCaptured() const { return zoneCaptured; }
     scrap::TileKey TileKey() const { return tileKey; }
 
-    /// Raised once, when its picture is first needed.
+    /// Raised once, when its picture is first needed or painted ahead.
     Event<> OnFirstShow;
+    /// Paints its picture now, if that has not been done, so that showing it later costs nothing.
+    void PaintPicture();
 
     /// Its outline.
     Ref<SpriteRenderer> stroke;
@@ -63,7 +65,7 @@ private:
     std::string tintKey = "_Tint";
     std::string textureKey = "_MainTex";
     float dissolveTime = 1.5f;
-    int renderQueueFlick = 3998;
+    int renderQueueFlick = 5998;
 
     int renderQueueStart = 0;
     Ref<SpriteRenderer> image;

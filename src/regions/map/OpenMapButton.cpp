@@ -73,6 +73,8 @@ void OpenMapButton::Start() {
     dot->SetLocalScale(0);
     mapObject = mapObjectPrefab.InstantiateAs<MapObjectController>(&cameraController->MainCamera().GetObject());
     mapObject->GetObject().SetPosition(firstHidingPlace);
+    // Behind the first loading screen.
+    mapObject->Prepare();
 }
 
 MapController& OpenMapButton::MapController() {
@@ -124,7 +126,8 @@ void OpenMapButton::HideMap() {
         mapObject->GetObject().SetPosition(hidingPlace);
         mapObject->Hide();
     });
-    MapController().HideMap();
+    mapObject->FadeAway(dropTime);
+    MapController().HideMap(dropTime);
     EnterLocation(sceneController->curLocationKey);
 }
 

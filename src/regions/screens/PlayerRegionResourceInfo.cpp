@@ -76,7 +76,8 @@ void PlayerRegionResourceInfo::Initialization(Ref<Object> anchor, const Resource
     uiPosition = anchor;
     for (const auto& [type, row] : uiParts) row->FastHide();
     for (const auto& [type, amount] : resources) RowOf(type).UpdateCount(amount);
-    Show();
+    // A header over nothing says nothing; the panel comes up with the first delivery instead.
+    ShowWhileStocked();
 }
 
 void PlayerRegionResourceInfo::Hub_OnRegionHideResources() {
@@ -93,6 +94,10 @@ void PlayerRegionResourceInfo::StopListening() {
 
 void PlayerRegionResourceInfo::AddResource(ResourceType type, int count) {
     RowOf(type).UpdateCount(count);
+    ShowWhileStocked();
+}
+
+void PlayerRegionResourceInfo::ShowWhileStocked() {
     if (std::ranges::all_of(uiParts, [](const auto& entry) { return entry.second->IsEmpty(); })) {
         Hide();
     } else {

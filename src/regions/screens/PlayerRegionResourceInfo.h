@@ -46,6 +46,8 @@ private:
 
     void AddResource(ResourceType type, int count);
     void ResourceRemoved(ResourceType type, int count);
+    /// Shown while any row has something to show.
+    void ShowWhileStocked();
     RegionResourceVisualizePart& RowOf(ResourceType type);
     void Show();
     void Hide();

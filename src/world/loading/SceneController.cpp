@@ -80,7 +80,12 @@ bool SceneController::HasScene(LocationKey key) const {
 }
 
 Routine SceneController::Load(LocationKey key) {
+    covers.clear();
     OnLocationLoadStartEvent(key);
+    const std::vector<Tween> waiting = std::exchange(covers, {});
+    for (const Tween& cover : waiting) {
+        co_await cover;
+    }
 
     if (curLocationScene) {
         Routine unloading = ReportProgress(Scenes::Unload(*curLocationScene), 0, unloadedProgress);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/tween/Tween.h"
 #include "framework/registry/Singleton.h"
 #include "framework/save/IGetUniqueId.h"
 #include "world/LocationKey.h"
@@ -46,6 +47,9 @@ public:
     void OnTileOpenedImmediatly(TileKey key) { OnTileOpenedImmediatlyEvent(key); }
     void AddLoadedTiles(const std::vector<TileKey>& tiles);
     void InvokeOnLoadingScreenHide() { OnLoadingScreenHide(curLocationKey); }
+    /// A load started now leaves the world as it is until `cover` has ended, so that the world changes only where it
+    /// cannot be seen; the loading screen hands over its fade-in.
+    void CoverChangeWith(Tween cover) { covers.push_back(std::move(cover)); }
 
     /// Without a location, a point above `position`.
     Vector3 GetClosestPlayerSpawnPoint(Vector3 position) const;
@@ -106,6 +110,7 @@ private:
     SaveData saveData;
     Ref<PlayerController> playerController;
     RoutineHandle loadRoutine;
+    std::vector<Tween> covers;
 };
 
 }  // namespace scrap

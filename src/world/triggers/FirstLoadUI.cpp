@@ -80,7 +80,7 @@ void FirstLoadUI::Show(float time) {
 
     loadingFillImage->SetFill(0);
     content->SetInput(false);
-    content->TweenAlpha(1, time);
+    sceneController->CoverChangeWith(content->TweenAlpha(1, time));
     StartRoutine(RotateHints());
 }
 

@@ -140,6 +140,7 @@ TEST_F(LayoutTest, WorldCanvasKeptInViewSlidesInAllThatItDraws) {
         DrawEvents::OnDrawWorld()(context);
         Area area{Vector2(1e9f), Vector2(-1e9f)};
         for (const auto& vertex : list.Vertices()) {
+            if (vertex.color.a <= 0) continue;
             const Vector2 point = Vector2(camera.WorldToScreenPoint(vertex.position));
             area = {glm::min(area.min, point), glm::max(area.max, point)};
         }
@@ -156,6 +157,13 @@ TEST_F(LayoutTest, WorldCanvasKeptInViewSlidesInAllThatItDraws) {
         EXPECT_GE(drawn.min.x, 0) << x;
         EXPECT_LE(drawn.max.x, 540) << x;
         EXPECT_NEAR(drawn.Size().x, width, 1) << x;
+
+        // Its place off the screen: it goes with it at once, rather than stand on the edge for nobody.
+        Named("Speech").SetPosition({edge + x * 0.2f, 0, 0});
+        Step();
+        EXPECT_TRUE(drawnOnScreen().min.x > drawnOnScreen().max.x) << x;
+        Named("Speech").SetPosition({edge - x * 0.2f, 0, 0});
+        Play(1);
     }
 }
 

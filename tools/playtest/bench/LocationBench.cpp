@@ -3,6 +3,7 @@
 #include "engine/core/Lists.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Quality.h"
+#include "engine/ui/Canvas.h"
 #include "player/character/PlayerController.h"
 #include "player/health/Damagable.h"
 #include "playtest/Driver.h"
@@ -31,12 +32,15 @@ void LocationBench::MeasurePlay(Json& figures) {
     driver.Play(settleTime);
 
     Samples frames;
+    Samples labels;
     for (const Vector3& stop : Stops()) {
         GoTo(stop);
         for (int frame = 0; frame < framesPerStop && !Staging::Loader().IsLoading(); ++frame) {
             const float angle = 2 * pi * static_cast<float>(frame) / framesPerStop;
             driver.HoldStick({std::cos(angle), std::sin(angle)});
             frames.MeasureComputing([this] { driver.Step(); });
+            // Placing the labels of the world once more, as the frame just did.
+            labels.MeasureComputing([] { Canvas::GiveWayAll(); });
         }
         driver.HoldStick({});
     }
@@ -45,6 +49,7 @@ void LocationBench::MeasurePlay(Json& figures) {
     figures["sim_ms"] = frames.Median();
     figures["sim_p99_ms"] = frames.Quantile(0.99);
     figures["sim_max_ms"] = frames.Longest();
+    figures["labels_ms"] = labels.Median();
 }
 
 void LocationBench::MeasureDrawing(Json& figures) {

@@ -19,8 +19,9 @@ namespace {
 
 LayoutCheck* current = nullptr;
 
-/// Fainter than this is not read, and a widget fainter than `solid` hides nothing.
-constexpr float seen = 0.3f;
+/// Fainter than this cannot be read at all; anything stronger counts, a ghost as well. A widget fainter than `solid`
+/// hides nothing.
+constexpr float seen = 0.05f;
 constexpr float solid = 0.5f;
 /// A panel that covers this much of the screen is a backdrop: what lies under it is out of play.
 constexpr float backdropShare = 0.85f;
@@ -31,6 +32,7 @@ constexpr float tolerance = 1.5f;
 
 struct Seen {
     DrawnPiece piece;
+    const Canvas* canvas;
     bool inWorld;
     const Object* object;
     std::string what;
@@ -57,7 +59,7 @@ std::vector<Seen> Look() {
     const auto add = [&all, camera](const Canvas& canvas) {
         for (const DrawnPiece& piece : canvas.DrawnPieces(camera)) {
             if (piece.alpha < seen || !(piece.area.min.x < piece.area.max.x)) continue;
-            all.push_back({piece, !canvas.IsOnScreen(), &piece.graphic->GetObject(), Describe(piece)});
+            all.push_back({piece, &canvas, !canvas.IsOnScreen(), &piece.graphic->GetObject(), Describe(piece)});
         }
     };
     for (const Canvas* canvas : Canvas::All(CanvasSpace::World)) add(*canvas);
@@ -154,7 +156,7 @@ int LayoutCheck::Survey(Driver& driver, const std::string& view) {
     size_t first = 0;
     for (size_t i = 0; i < all.size(); ++i) {
         const Seen& piece = all[i];
-        if (!piece.inWorld && piece.piece.kind == DrawnPiece::Kind::Panel && piece.piece.alpha >= seen &&
+        if (!piece.inWorld && piece.piece.kind == DrawnPiece::Kind::Panel && piece.piece.alpha >= solid &&
             AreaOf(piece.piece.area.Intersection(screen)) >= backdropShare * AreaOf(screen)) {
             first = i + 1;
         }
@@ -190,8 +192,14 @@ int LayoutCheck::Survey(Driver& driver, const std::string& view) {
                 continue;
             }
             const bool overDecoration = over.piece.kind == DrawnPiece::Kind::Icon && !IsLabel(over, shorterSide);
-            if (over.inWorld || over.piece.alpha < solid || over.piece.kind == DrawnPiece::Kind::Particle ||
-                overDecoration || AreaOf(over.piece.area) >= backdropShare * AreaOf(screen)) {
+            if (over.piece.alpha < solid || over.piece.kind == DrawnPiece::Kind::Particle || overDecoration ||
+                AreaOf(over.piece.area) >= backdropShare * AreaOf(screen)) {
+                continue;
+            }
+            if (over.inWorld) {
+                // A bar or an icon of another label of the world, such as a health bar, crosses a text as a widget
+                // does.
+                if (isText && !overText && over.canvas != piece.canvas) findings.push_back({"covered", &piece, &over});
                 continue;
             }
             // Anything of the interface hides a label of the world. On the screen, a picture may carry a badge, but
@@ -205,10 +213,10 @@ int LayoutCheck::Survey(Driver& driver, const std::string& view) {
 
     int added = 0;
     bool isNew = false;
-    std::set<std::string> inThisView;
     for (const Finding& finding : findings) {
         const std::string key = std::string(finding.list) + finding.what->what + (finding.by ? finding.by->what : "");
-        if (!inThisView.insert(key).second) continue;
+        // A view looked at again and again, as a camera move is, lists each fault once.
+        if (!reported.insert(view + '\n' + key).second) continue;
         Json entry = Json::Members{{"view", view}, {"what", finding.what->what}};
         if (finding.by && finding.by->piece.kind != DrawnPiece::Kind::Particle) entry["by"] = finding.by->what;
         entry["where"] = Where(finding.what->piece.area);

@@ -24,7 +24,8 @@ public:
     /// findings framed.
     explicit LayoutCheck(std::string shotFolder = {}, bool everyView = false);
 
-    /// Looks at what is on the screen now; `view` names it in the lists. The number of findings.
+    /// Looks at what is on the screen now; `view` names it in the lists, which hold a fault once per view however often
+    /// it is looked at. The number of findings new to the view.
     int Survey(Driver& driver, const std::string& view);
 
     /// `views` and the four lists, each a count with its entries.
@@ -39,6 +40,8 @@ private:
     Json found = Json::Members{};
     /// What was found already, so that only new things are saved as pictures.
     std::set<std::string> shown;
+    /// What was listed already in each view.
+    std::set<std::string> reported;
 };
 
 }  // namespace scrap
