@@ -6,6 +6,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/ads/OzrikApp.h"
 #include "framework/common/Extensions.h"
 #include "framework/hub/UIController.h"
 #include "framework/registry/Singleton.h"
@@ -41,6 +42,9 @@ void MapContentUI::Start() {
     hub.OnAddDeathDropCallback.Subscribe(this, &MapContentUI::AddCallback);
     hub.OnCloseMap.Subscribe(this, &MapContentUI::HideMap);
     hub.OnAttackRegionLose.Subscribe(this, &MapContentUI::ShowFail);
+    hub.OnOpenMapButtonClick.Subscribe(this, [this] {
+        if (std::exchange(lossWaiting, false)) ShowLoss();
+    });
     mainContent->SetAlpha(1);
     loseContent->SetInput(false);
 }
@@ -58,9 +62,18 @@ void MapContentUI::HideLiseUI() {
     Switch(*mainContent, true);
 }
 
-void MapContentUI::ShowFail() {
+void MapContentUI::ShowLoss() {
     Switch(*loseContent, true);
     Switch(*mainContent, false);
+}
+
+void MapContentUI::ShowFail() {
+    // The map opens once a load under way has ended, and the loss comes with it, not under the loading screen.
+    if (OzrikApp::GameConfig().IsMapEnabled != 0) {
+        lossWaiting = true;
+    } else {
+        ShowLoss();
+    }
     const LocationKey lost = Singleton::GetSingleton<RegionAttackController>().CurAttackRegion.second;
     locationNameText->SetText(Singleton::GetSingleton<LocationData>().GetLocationSettings(lost).locationName);
     for (const auto& slot : itemsImages) SetInactive(*slot);

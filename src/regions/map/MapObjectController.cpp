@@ -378,7 +378,8 @@ void MapObjectController::AttackRegion() {
 
 void MapObjectController::ShowAttack(const TileList& attacked, LocationKey location) {
     for (const auto& tile : attacked) tile->AttackTileRegion_Stroke(strokeRegionAttackColor);
-    uIController->InvokeOnMapRegionAttack();
+    const Camera* camera = Camera::Main();
+    uIController->InvokeOnMapRegionAttack(camera && camera->WorldToViewportPoint(playerMarker->Position()).y < 0.5f);
     if (const Ref<RegionTeleporterButton> button = teleports.GetOr(location)) {
         // It has not grown in for a player who has been no further than the first region.
         button->GetObject().SetLocalScale(teleportsStartScale);
