@@ -77,7 +77,7 @@ public:
     Event<> OnHideMap;
     Event<> OnCloseMap;
     Event<> OnCatchMapRegion;
-    /// Whether the player's pin lies in the lower half of the screen.
+    /// Whether the player's pin and place lie nearer the top of the screen than its bottom.
     Event<bool> OnMapRegionAttack;
     Event<> OnOpenMapButtonClick;
     Event<LocationKey> OnEnterLocation;

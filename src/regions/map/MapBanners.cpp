@@ -105,9 +105,9 @@ void AttackMapRegionUI::Start() {
     hub.OnHideMap.Subscribe(this, &AttackMapRegionUI::MapClose);
 }
 
-void AttackMapRegionUI::ShowAttackText(bool playerBelow) {
+void AttackMapRegionUI::ShowAttackText(bool playerNearerTheTop) {
     Rect& rect = Rect::Of(GetObject());
-    rect.SetOffset({rect.Offset().x, playerBelow ? fromMiddle : -fromMiddle});
+    rect.SetOffset({rect.Offset().x, playerNearerTheTop ? -fromMiddle : fromMiddle});
     locationNameText->SetText(TitleOf(Singleton::GetSingleton<RegionAttackController>().CurAttackRegion.second));
     canvasGroup->KillTweens();
     canvasGroup->SetAlpha(1);

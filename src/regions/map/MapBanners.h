@@ -42,7 +42,7 @@ public:
     static void Describe(Fields<AttackMapRegionUI>& fields);
 
     /// At the edge of the screen away from the player's pin and the place he is in.
-    void ShowAttackText(bool playerBelow);
+    void ShowAttackText(bool playerNearerTheTop);
     void MapClose();
 
 private:
