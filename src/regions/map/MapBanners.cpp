@@ -103,6 +103,11 @@ void AttackMapRegionUI::Start() {
     UIController& hub = Singleton::GetSingleton<UIController>();
     hub.OnMapRegionAttack.Subscribe(this, &AttackMapRegionUI::ShowAttackText);
     hub.OnHideMap.Subscribe(this, &AttackMapRegionUI::MapClose);
+    // Gone before the loading screen comes over it.
+    Singleton::GetSingleton<SceneController>().OnLocationLoadStartEvent.Subscribe(this, [this](LocationKey) {
+        canvasGroup->KillTweens();
+        canvasGroup->SetAlpha(0);
+    });
 }
 
 void AttackMapRegionUI::ShowAttackText(bool playerNearerTheTop) {

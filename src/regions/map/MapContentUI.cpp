@@ -13,6 +13,7 @@
 #include "regions/attacks/RegionAttackController.h"
 #include "regions/map/OpenMapButton.h"
 #include "regions/region/RegionDataController.h"
+#include "world/loading/SceneController.h"
 #include "world/tiles/LocationData.h"
 
 namespace scrap {
@@ -44,6 +45,12 @@ void MapContentUI::Start() {
     hub.OnAttackRegionLose.Subscribe(this, &MapContentUI::ShowFail);
     hub.OnOpenMapButtonClick.Subscribe(this, [this] {
         if (std::exchange(lossWaiting, false)) ShowLoss();
+    });
+    // A loss fading out is gone before the loading screen comes over it.
+    Singleton::GetSingleton<SceneController>().OnLocationLoadStartEvent.Subscribe(this, [this](LocationKey) {
+        loseContent->KillTweens();
+        loseContent->SetAlpha(0);
+        loseContent->SetInput(false);
     });
     mainContent->SetAlpha(1);
     loseContent->SetInput(false);
