@@ -210,6 +210,9 @@ TEST_F(WorldMap, TravellingToAnAttackInTimeEndsTheCountdown) {
     EXPECT_EQ(FindObject("WorldMap/Content").LocalPosition(), focused);
 
     Tap("Travel_Loc_3_Suburbs");
+    // Gone before the loading screen comes over it.
+    ASSERT_TRUE(PlayUntil([] { return Find<SceneController>().IsLoading(); }, 1));
+    EXPECT_EQ(AlphaOf("AttackBanner"), 0);
     Play(1);
     EXPECT_EQ(Find<SceneController>().curLocationKey, LocationKey::Loc_3_Suburbs);
     EXPECT_EQ(AlphaOf("Interface/Map"), 0);
