@@ -159,6 +159,9 @@ TEST_F(WorldMap, PlaysEachCaptureOnce) {
     AwaitMap();
     Close();
     Staging::Load(*this, LocationKey::Loc_3_Suburbs);
+    // The map waits for the loading screen to go.
+    ASSERT_TRUE(
+        PlayUntil([] { return FindObject("LoadingScreen").GetComponentInChildren<CanvasGroup>()->Alpha() == 0; }));
     const double before = GameSeconds();
     Tap("MapButton");
     AwaitMap();
