@@ -4,7 +4,9 @@
 #include "engine/render/effects/SpriteRenderer.h"
 #include "engine/serial/Content.h"
 #include "engine/store/Store.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
 #include "framework/hub/UIController.h"
 #include "player/character/PlayerController.h"
@@ -62,6 +64,28 @@ protected:
         return glm::distance(ScreenPointOf(FindObject(path)), ScreenPointOf(FindObject("WorldMap/Center")));
     }
 
+    /// The map opened by an attack seen from `location`: its banner, ribbon and name plate apart, covers none of
+    /// `marks` that are in view.
+    void ExpectBannerClear(LocationKey location, const std::vector<std::string>& marks) {
+        StartAttackSeenFrom(location);
+        AwaitMap();
+        ASSERT_TRUE(PlayUntil([] { return FindObject("AttackBanner/Rest/NamePlate").LocalScale().x == 1; }));
+        const Area banner = Rect::Of(FindObject("AttackBanner")).ScreenArea();
+        const Area ribbon = Rect::Of(FindObject("AttackBanner/Ribbon")).ScreenArea();
+        const Area plate = Rect::Of(FindObject("AttackBanner/Rest/NamePlate")).ScreenArea();
+        EXPECT_FALSE(ribbon.Overlaps(plate));
+        int seen = 0;
+        for (const auto& mark : marks) {
+            const Vector3 place = Camera::Main()->WorldToViewportPoint(FindObject(mark).Position());
+            if (place.z <= 0 || Vector2(place) != glm::clamp(Vector2(place), Vector2(0), Vector2(1))) continue;
+            ++seen;
+            const Vector2 point(Camera::Main()->WorldToScreenPoint(FindObject(mark).Position()));
+            // As far as the mark draws round its place.
+            const float reach = 60 * Canvas::ScreenScale();
+            EXPECT_FALSE(banner.Overlaps(Area{point - reach, point + reach})) << mark;
+        }
+        EXPECT_GT(seen, 0);
+    }
     void AwaitMap() {
         ASSERT_TRUE(PlayUntil([] { return AlphaOf("Interface/Map") == 1; }));
     }
@@ -135,6 +159,9 @@ TEST_F(WorldMap, PlaysEachCaptureOnce) {
     AwaitMap();
     Close();
     Staging::Load(*this, LocationKey::Loc_3_Suburbs);
+    // The map waits for the loading screen to go.
+    ASSERT_TRUE(
+        PlayUntil([] { return FindObject("LoadingScreen").GetComponentInChildren<CanvasGroup>()->Alpha() == 0; }));
     const double before = GameSeconds();
     Tap("MapButton");
     AwaitMap();
@@ -186,6 +213,9 @@ TEST_F(WorldMap, TravellingToAnAttackInTimeEndsTheCountdown) {
     EXPECT_EQ(FindObject("WorldMap/Content").LocalPosition(), focused);
 
     Tap("Travel_Loc_3_Suburbs");
+    // Gone before the loading screen comes over it.
+    ASSERT_TRUE(PlayUntil([] { return Find<SceneController>().IsLoading(); }, 1));
+    EXPECT_EQ(AlphaOf("AttackBanner"), 0);
     Play(1);
     EXPECT_EQ(Find<SceneController>().curLocationKey, LocationKey::Loc_3_Suburbs);
     EXPECT_EQ(AlphaOf("Interface/Map"), 0);
@@ -214,6 +244,29 @@ TEST_F(WorldMap, ALostDefenceHalvesTheStockAndClosingDropsTheNewOpening) {
     Close("CloseLost");
     Play(4);
     EXPECT_EQ(AlphaOf("Interface/Map"), 0);
+}
+
+TEST_F(WorldMap, TheAttackBannerStandsClearOfThePlayersPinAndPlace) {
+    ExpectBannerClear(LocationKey::Loc_4_Beach, {"WorldMap/Content/PlayerMarker", "Travel_Loc_4_Beach"});
+}
+
+TEST_F(WorldMap, ADefenceLostDuringALoadIsShownOnceTheLoadHasEnded) {
+    StartAttackSeenFrom(LocationKey::Loc_1_Slum);
+    const double start = GameSeconds();
+    ASSERT_TRUE(PlayUntil([&] { return GameSeconds() - start > 299.5; }, 310));
+    Find<SceneController>().LoadLocation(LocationKey::Loc_2_Dump);
+    bool lostInTheLoad = false;
+    float shownInTheLoad = 0;
+    while (Find<SceneController>().IsLoading()) {
+        Play(0.02f);
+        lostInTheLoad |= !Find<RegionAttackController>().IsAttacking();
+        if (Find<SceneController>().IsLoading()) shownInTheLoad = std::max(shownInTheLoad, AlphaOf("MapScreen/Lost"));
+    }
+    ASSERT_TRUE(lostInTheLoad);
+    EXPECT_EQ(shownInTheLoad, 0);
+    ASSERT_TRUE(PlayUntil([] { return AlphaOf("MapScreen/Lost") == 1; }, 5));
+    AwaitMap();
+    Close("CloseLost");
 }
 
 TEST_F(WorldMap, ARequestDuringALoadWaitsForIt) {

@@ -77,7 +77,8 @@ public:
     Event<> OnHideMap;
     Event<> OnCloseMap;
     Event<> OnCatchMapRegion;
-    Event<> OnMapRegionAttack;
+    /// Whether the player's pin and place lie nearer the top of the screen than its bottom.
+    Event<bool> OnMapRegionAttack;
     Event<> OnOpenMapButtonClick;
     Event<LocationKey> OnEnterLocation;
     Event<Action> OnAddDeathDropCallback;
@@ -137,7 +138,7 @@ public:
     const Event<>& InvokeOnShowMap = OnShowMap;
     const Event<>& InvokeOnCloseMap = OnCloseMap;
     const Event<>& InvokeOnCatchMapRegion = OnCatchMapRegion;
-    const Event<>& InvokeOnMapRegionAttack = OnMapRegionAttack;
+    const Event<bool>& InvokeOnMapRegionAttack = OnMapRegionAttack;
     const Event<>& InvokeOnOpenMapButtonClick = OnOpenMapButtonClick;
     const Event<LocationKey>& InvokeOnEnterLocation = OnEnterLocation;
     const Event<Action>& InvokeOnAddDeathDropCallback = OnAddDeathDropCallback;

@@ -3,6 +3,7 @@
 #include "engine/render/effects/ParticleSystem.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
 #include "framework/common/Extensions.h"
 #include "framework/hub/UIController.h"
@@ -23,7 +24,7 @@ const Vector2 letterHop{0, 15};
 constexpr float lastHopTime = 0.3f;
 constexpr float letterPause = 0.07f;
 
-constexpr float plateDropTime = 0.7f;
+constexpr float plateTime = 0.4f;
 const Vector3 fullTurn{0, 0, 360};
 constexpr float turnTime = 5;
 constexpr float flareTime = 1;
@@ -98,20 +99,28 @@ void AttackMapRegionUI::Describe(Fields<AttackMapRegionUI>& fields) {
 void AttackMapRegionUI::Start() {
     canvasGroup = GetObject().RequireComponent<CanvasGroup>();
     canvasGroup->SetAlpha(0);
+    fromMiddle = std::abs(Rect::Of(GetObject()).Offset().y);
     UIController& hub = Singleton::GetSingleton<UIController>();
     hub.OnMapRegionAttack.Subscribe(this, &AttackMapRegionUI::ShowAttackText);
     hub.OnHideMap.Subscribe(this, &AttackMapRegionUI::MapClose);
+    // Gone before the loading screen comes over it.
+    Singleton::GetSingleton<SceneController>().OnLocationLoadStartEvent.Subscribe(this, [this](LocationKey) {
+        canvasGroup->KillTweens();
+        canvasGroup->SetAlpha(0);
+    });
 }
 
-void AttackMapRegionUI::ShowAttackText() {
+void AttackMapRegionUI::ShowAttackText(bool playerNearerTheTop) {
+    Rect& rect = Rect::Of(GetObject());
+    rect.SetOffset({rect.Offset().x, playerNearerTheTop ? -fromMiddle : fromMiddle});
     locationNameText->SetText(TitleOf(Singleton::GetSingleton<RegionAttackController>().CurAttackRegion.second));
     canvasGroup->KillTweens();
     canvasGroup->SetAlpha(1);
     contentLenta->KillTweens();
     contentLenta->SetLocalScale(0);
-    contentLocName->SetPosition(contentLenta->Position());
+    contentLocName->KillTweens();
     contentLocName->SetLocalScale(0);
-    contentLenta->TweenScale(1, popTime).SetEase(Ease::OutBack).OnComplete(this, &AttackMapRegionUI::DropNamePlate);
+    contentLenta->TweenScale(1, popTime).SetEase(Ease::OutBack).OnComplete(this, &AttackMapRegionUI::ShowNamePlate);
 
     for (const auto& sprite : redSprites) {
         Object& flare = sprite->GetObject();
@@ -122,11 +131,7 @@ void AttackMapRegionUI::ShowAttackText() {
     }
 }
 
-void AttackMapRegionUI::DropNamePlate() {
-    const Vector3 contentLocNamePos = contentLocName->Parent()->Position();
-    contentLocName->SetLocalScale(1);
-    contentLocName->TweenPosition(contentLocNamePos, plateDropTime).SetEase(Ease::OutQuint);
-}
+void AttackMapRegionUI::ShowNamePlate() { contentLocName->TweenScale(1, plateTime).SetEase(Ease::OutQuint); }
 
 void AttackMapRegionUI::MapClose() { canvasGroup->TweenAlpha(0, fadeOutTime); }
 

@@ -41,20 +41,23 @@ class AttackMapRegionUI : public Component {
 public:
     static void Describe(Fields<AttackMapRegionUI>& fields);
 
-    void ShowAttackText();
+    /// At the edge of the screen away from the player's pin and the place he is in.
+    void ShowAttackText(bool playerNearerTheTop);
     void MapClose();
 
 private:
     void Start() override;
 
-    void DropNamePlate();
+    void ShowNamePlate();
 
     Ref<Text> locationNameText;
     Ref<Object> contentLenta;
-    /// It comes to rest on its parent.
+    /// It grows in on its parent, clear of the ribbon.
     Ref<Object> contentLocName;
     std::vector<Ref<Image>> redSprites;
     Ref<CanvasGroup> canvasGroup;
+    /// How far from the middle of the screen it stands.
+    float fromMiddle = 0;
 };
 
 }  // namespace scrap

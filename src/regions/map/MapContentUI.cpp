@@ -6,12 +6,14 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/ads/OzrikApp.h"
 #include "framework/common/Extensions.h"
 #include "framework/hub/UIController.h"
 #include "framework/registry/Singleton.h"
 #include "regions/attacks/RegionAttackController.h"
 #include "regions/map/OpenMapButton.h"
 #include "regions/region/RegionDataController.h"
+#include "world/loading/SceneController.h"
 #include "world/tiles/LocationData.h"
 
 namespace scrap {
@@ -41,6 +43,15 @@ void MapContentUI::Start() {
     hub.OnAddDeathDropCallback.Subscribe(this, &MapContentUI::AddCallback);
     hub.OnCloseMap.Subscribe(this, &MapContentUI::HideMap);
     hub.OnAttackRegionLose.Subscribe(this, &MapContentUI::ShowFail);
+    hub.OnOpenMapButtonClick.Subscribe(this, [this] {
+        if (std::exchange(lossWaiting, false)) ShowLoss();
+    });
+    // A loss fading out is gone before the loading screen comes over it.
+    Singleton::GetSingleton<SceneController>().OnLocationLoadStartEvent.Subscribe(this, [this](LocationKey) {
+        loseContent->KillTweens();
+        loseContent->SetAlpha(0);
+        loseContent->SetInput(false);
+    });
     mainContent->SetAlpha(1);
     loseContent->SetInput(false);
 }
@@ -58,9 +69,18 @@ void MapContentUI::HideLiseUI() {
     Switch(*mainContent, true);
 }
 
-void MapContentUI::ShowFail() {
+void MapContentUI::ShowLoss() {
     Switch(*loseContent, true);
     Switch(*mainContent, false);
+}
+
+void MapContentUI::ShowFail() {
+    // The map opens once a load under way has ended, and the loss comes with it, not under the loading screen.
+    if (OzrikApp::GameConfig().IsMapEnabled != 0) {
+        lossWaiting = true;
+    } else {
+        ShowLoss();
+    }
     const LocationKey lost = Singleton::GetSingleton<RegionAttackController>().CurAttackRegion.second;
     locationNameText->SetText(Singleton::GetSingleton<LocationData>().GetLocationSettings(lost).locationName);
     for (const auto& slot : itemsImages) SetInactive(*slot);

@@ -17,7 +17,7 @@ public:
     static void Describe(Fields<MapContentUI>& fields);
 
     void HideMap();
-    /// Shows the loss, and takes it from the region's stock.
+    /// Takes the loss from the region's stock, and shows it as the map opens.
     void ShowFail();
     void HideLiseUI();
     /// Runs once when the map next closes, in place of any earlier one.
@@ -26,6 +26,7 @@ public:
 
 private:
     void Start() override;
+    void ShowLoss();
 
     /// Halves as many kinds as there are slots to show them.
     ResourceTable TakeHalf(ResourceTable stock);
@@ -39,6 +40,7 @@ private:
     Ref<Text> locationNameText;
     Ref<Button> closeLoseButton;
     Action callback;
+    bool lossWaiting = false;
 };
 
 }  // namespace scrap

@@ -378,7 +378,7 @@ void MapObjectController::AttackRegion() {
 
 void MapObjectController::ShowAttack(const TileList& attacked, LocationKey location) {
     for (const auto& tile : attacked) tile->AttackTileRegion_Stroke(strokeRegionAttackColor);
-    uIController->InvokeOnMapRegionAttack();
+    uIController->InvokeOnMapRegionAttack(IsPlayerNearerTheTop());
     if (const Ref<RegionTeleporterButton> button = teleports.GetOr(location)) {
         // It has not grown in for a player who has been no further than the first region.
         button->GetObject().SetLocalScale(teleportsStartScale);
@@ -387,6 +387,23 @@ void MapObjectController::ShowAttack(const TileList& attacked, LocationKey locat
         button->StartEffect(2 * attackPulseTime);
     }
     uIController->ShowMapUI();
+}
+
+/// By the pin and the button of the location he is in, as far as they are in view.
+bool MapObjectController::IsPlayerNearerTheTop() const {
+    const Camera* camera = Camera::Main();
+    if (!camera) return false;
+    std::vector<Vector3> marks{playerMarker->Position()};
+    if (const Ref<RegionTeleporterButton> own = teleports.GetOr(sceneController->curLocationKey)) {
+        if (own->GetObject().LocalScale().x > 0) marks.push_back(own->GetObject().Position());
+    }
+    float fromTop = 1, fromBottom = 1;
+    for (const Vector3& mark : marks) {
+        const float height = std::clamp(camera->WorldToViewportPoint(mark).y, 0.0f, 1.0f);
+        fromTop = std::min(fromTop, 1 - height);
+        fromBottom = std::min(fromBottom, height);
+    }
+    return fromTop < fromBottom;
 }
 
 // Dragging

@@ -50,6 +50,7 @@ private:
     void Update() override;
 
     Routine Opening();
+    bool IsPlayerNearerTheTop() const;
     void PlacePlayerMarker();
     void FlickNextTiles();
     void HideBossMarkers();

@@ -67,6 +67,8 @@ void OpenMapButton::Start() {
     uIController->OnModifiersUIShow.Subscribe(this, [this] { modifiersShowed = true; });
     uIController->OnModifiersUIHide.Subscribe(this, [this] { modifiersShowed = false; });
     BoatController::OnBoatUse().Subscribe(this, &OpenMapButton::UseBoat);
+    sceneController->OnLocationLoadStartEvent.Subscribe(this, [this](LocationKey) { loadingScreenUp = true; });
+    sceneController->OnLoadingScreenHide.Subscribe(this, [this](LocationKey) { loadingScreenUp = false; });
 
     openMapButton->GetObject().SetActive(false);
     attackRegionContent->SetLocalScale(0);
@@ -88,10 +90,11 @@ void OpenMapButton::OnOpenMapButtonClick() {
 
 Routine OpenMapButton::OpenWhenFree() {
     co_await Seconds(requestDelay);
-    if (sceneController->IsLoading()) {
-        // The end of a load gives the player control, which must not happen behind the map.
+    if (sceneController->IsLoading() || loadingScreenUp) {
+        // The end of a load gives the player control, which must not happen behind the map; and the map comes only
+        // once the loading screen has gone.
         const Ref<PlayerController> player = Singleton::GetSingleton<PlayerController>();
-        while (sceneController->IsLoading() || !player->HasControl()) co_await NextFrame();
+        while (sceneController->IsLoading() || loadingScreenUp || !player->HasControl()) co_await NextFrame();
     }
     while (modifiersShowed) co_await NextFrame();
     ShowMap();

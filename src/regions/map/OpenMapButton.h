@@ -62,6 +62,7 @@ private:
     RoutineHandle timerRoutine;
     RoutineHandle openingRoutine;
     bool modifiersShowed = false;
+    bool loadingScreenUp = false;
     Ref<MapObjectController> mapObject;
 };
 
