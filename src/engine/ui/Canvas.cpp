@@ -335,8 +335,14 @@ void Canvas::GiveWayAll() {
         // Out of the way it moves at once, since sliding there it would cross what it clears; back to its place, where
         // nothing is left to clear, it slides.
         const bool isOutward = std::abs(shift) > std::abs(canvas->wayLift) || shift * canvas->wayLift < 0;
-        canvas->wayLift =
-            isOutward ? shift : canvas->wayLift + (shift - canvas->wayLift) * std::min(1.0f, delta * moveRate);
+        float next = isOutward ? shift : canvas->wayLift + (shift - canvas->wayLift) * std::min(1.0f, delta * moveRate);
+        // What it cleared may have moved across its way back, such as a counter that rises as it hides: rather than
+        // slide over it, it goes straight to its place, which is clear.
+        const bool crosses = area && std::ranges::any_of(barred, [&](const Area& other) {
+                                 return other.Overlaps(area->Moved({0, next}));
+                             });
+        if (crosses) next = shift;
+        canvas->wayLift = next;
         // What it covers is read at once, so it goes at once, and comes back gradually.
         canvas->wayAlpha = fade ? std::min(canvas->wayAlpha, faded) : std::min(1.0f, canvas->wayAlpha + step);
     }
