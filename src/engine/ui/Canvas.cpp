@@ -57,6 +57,7 @@ void Canvas::OnEnable() {
     if (IsOnScreen()) SortBy(canvases, [](const Canvas* canvas) { return canvas->order; });
     GetRect().MarkLayoutDirty();
     hasGivenWay = false;
+    gaveWayTo.clear();
 }
 
 void Canvas::OnDisable() { std::erase(RunLocal<Canvases>().In(space), this); }
@@ -241,6 +242,7 @@ void Canvas::GiveWayAll() {
                                                       : canvas->AreaIn(*camera, view->matrix);
         if (!area) {
             canvas->hasGivenWay = false;
+            canvas->gaveWayTo.clear();
             continue;
         }
         shown.push_back(canvas);
@@ -265,6 +267,10 @@ void Canvas::GiveWayAll() {
             // Of two labels of the world, one gives way to the other: that of a later queue, such as a damage
             // number to a speech bubble, and in the same queue the farther to the nearer, which is drawn over it.
             if (&label == canvas) return false;
+            // While two still meet, the one that gave way goes on giving way, so that the two do not trade places as
+            // they move, such as a counter that rises past another, the one sliding back onto the other.
+            if (std::ranges::find(canvas->gaveWayTo, &label) != canvas->gaveWayTo.end()) return true;
+            if (std::ranges::find(label.gaveWayTo, canvas) != label.gaveWayTo.end()) return false;
             if (label.queue != canvas->queue) return label.queue < canvas->queue;
             const Vector3 eye = camera->GetObject().Position();
             const float toLabel = Distance(label.Position(), eye);
@@ -279,9 +285,11 @@ void Canvas::GiveWayAll() {
         for (const KeptInSight::Sight& sight : kept) {
             if (sight.isWidget || (sight.canvas && givesWayTo(*sight.canvas))) barred.push_back(sight.area);
         }
+        std::vector<const Canvas*> gaveWayTo;
         for (const KeptInSight::Sight& sight : kept) {
             if (!area || !sight.area.Overlaps(*area)) continue;
             if (sight.canvas && !givesWayTo(*sight.canvas)) continue;
+            if (sight.canvas) gaveWayTo.push_back(sight.canvas);
             if (!sight.isWidget && !sight.canvas && !canvas->clearsThings) continue;
             // A thing is cleared by rising over it and a widget of the interface by sinking below it, unless that
             // would take it far from its place.
@@ -325,6 +333,7 @@ void Canvas::GiveWayAll() {
             faded = fadedOverWidget;
         }
         const float shift = fade ? 0 : lift - drop;
+        canvas->gaveWayTo = std::move(gaveWayTo);
         if (!canvas->hasGivenWay) {
             canvas->wayLift = shift;
             canvas->wayAlpha = fade ? faded : 1;

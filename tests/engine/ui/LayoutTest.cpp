@@ -170,7 +170,7 @@ TEST_F(LayoutTest, WorldCanvasKeptInViewSlidesInAllThatItDraws) {
     }
 }
 
-TEST_F(LayoutTest, LabelThatGaveWayGoesBackWithoutCrossingWhatItCleared) {
+TEST_F(LayoutTest, LabelsThatGiveWayNeverCrossEachOtherAsTheyMove) {
     // Two counters at one place: the farther rises over the nearer. Then the nearer rises into that spot, as a counter
     // does while it hides, and the farther goes back to its place under it.
     Spawn(R"({"position": [0, 0, -10], "components": {"Camera": {}}})");
@@ -194,15 +194,24 @@ TEST_F(LayoutTest, LabelThatGaveWayGoesBackWithoutCrossingWhatItCleared) {
     const float lift = far.min.y - near.min.y;
     ASSERT_GT(lift, near.Size().y);
 
+    const auto apart = [&](const std::string& when) {
+        for (int frame = 0; frame < 30; ++frame) {
+            Step();
+            const std::optional<Area> nearNow = drawn("Near");
+            const std::optional<Area> farNow = drawn("Far");
+            ASSERT_TRUE(nearNow && farNow) << when << frame;
+            EXPECT_FALSE(farNow->Overlaps(*nearNow)) << when << frame;
+        }
+    };
+    // The one that gave way comes nearer than the other while the two still meet: they do not trade places.
+    Named("Far").SetPosition({0, 0, -0.5f});
+    apart("passing ");
+    Named("Far").SetPosition({0, 0, 1});
+    apart("passing back ");
+
     const float metresPerPixel = 0.8f / near.Size().y;
     Named("Near").SetPosition({0, lift * metresPerPixel, 0});
-    for (int frame = 0; frame < 30; ++frame) {
-        Step();
-        const std::optional<Area> nearNow = drawn("Near");
-        const std::optional<Area> farNow = drawn("Far");
-        ASSERT_TRUE(nearNow && farNow) << frame;
-        EXPECT_FALSE(farNow->Overlaps(*nearNow)) << frame;
-    }
+    apart("cleared ");
     // Back under it, not over it.
     EXPECT_LT(drawn("Far")->max.y, drawn("Near")->min.y);
 }
