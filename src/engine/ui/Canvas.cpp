@@ -1,6 +1,7 @@
 #include "engine/ui/Canvas.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include "engine/core/Lists.h"
 #include "engine/core/RunLocal.h"
@@ -57,6 +58,7 @@ void Canvas::OnEnable() {
     if (IsOnScreen()) SortBy(canvases, [](const Canvas* canvas) { return canvas->order; });
     GetRect().MarkLayoutDirty();
     hasGivenWay = false;
+    gaveWayTo.clear();
 }
 
 void Canvas::OnDisable() { std::erase(RunLocal<Canvases>().In(space), this); }
@@ -241,6 +243,7 @@ void Canvas::GiveWayAll() {
                                                       : canvas->AreaIn(*camera, view->matrix);
         if (!area) {
             canvas->hasGivenWay = false;
+            canvas->gaveWayTo.clear();
             continue;
         }
         shown.push_back(canvas);
@@ -249,7 +252,29 @@ void Canvas::GiveWayAll() {
         // bubbles on each other one clears the other.
         if (canvas->DrawnAlpha() > 0 && !isKept(canvas)) kept.push_back({*area, false, canvas});
     }
-    for (size_t index = 0; index < shown.size(); ++index) {
+    // Placed from those that the others give way to, the nearest of the first queue, down to the farthest of the last,
+    // so that each is measured against where those it gives way to are drawn now rather than a frame ago.
+    std::vector<size_t> ranked(shown.size());
+    std::iota(ranked.begin(), ranked.end(), size_t{0});
+    if (camera) {
+        const Vector3 eye = camera->GetObject().Position();
+        std::ranges::stable_sort(ranked, [&](size_t a, size_t b) {
+            if (shown[a]->queue != shown[b]->queue) return shown[a]->queue < shown[b]->queue;
+            return Distance(shown[a]->Position(), eye) < Distance(shown[b]->Position(), eye);
+        });
+    }
+    // Where it is drawn once placed, for those placed after it.
+    const auto placed = [&kept](const Canvas* canvas, const std::optional<Area>& area) {
+        if (!area) return;
+        const Area moved = area->Moved({0, canvas->wayLift});
+        const auto sight = std::ranges::find(kept, canvas, &KeptInSight::Sight::canvas);
+        if (sight != kept.end()) {
+            sight->area = moved;
+        } else if (canvas->DrawnAlpha() > 0) {
+            kept.push_back({moved, false, canvas});
+        }
+    };
+    for (const size_t index : ranked) {
         Canvas* canvas = shown[index];
         // Measured where it hangs, kept in view, not where it was moved to, so that it stays moved while it would
         // cover.
@@ -265,6 +290,10 @@ void Canvas::GiveWayAll() {
             // Of two labels of the world, one gives way to the other: that of a later queue, such as a damage
             // number to a speech bubble, and in the same queue the farther to the nearer, which is drawn over it.
             if (&label == canvas) return false;
+            // While two still meet, the one that gave way goes on giving way, so that the two do not trade places as
+            // they move, such as a counter that rises past another, the one sliding back onto the other.
+            if (std::ranges::find(canvas->gaveWayTo, &label) != canvas->gaveWayTo.end()) return true;
+            if (std::ranges::find(label.gaveWayTo, canvas) != label.gaveWayTo.end()) return false;
             if (label.queue != canvas->queue) return label.queue < canvas->queue;
             const Vector3 eye = camera->GetObject().Position();
             const float toLabel = Distance(label.Position(), eye);
@@ -279,9 +308,11 @@ void Canvas::GiveWayAll() {
         for (const KeptInSight::Sight& sight : kept) {
             if (sight.isWidget || (sight.canvas && givesWayTo(*sight.canvas))) barred.push_back(sight.area);
         }
+        std::vector<const Canvas*> gaveWayTo;
         for (const KeptInSight::Sight& sight : kept) {
             if (!area || !sight.area.Overlaps(*area)) continue;
             if (sight.canvas && !givesWayTo(*sight.canvas)) continue;
+            if (sight.canvas) gaveWayTo.push_back(sight.canvas);
             if (!sight.isWidget && !sight.canvas && !canvas->clearsThings) continue;
             // A thing is cleared by rising over it and a widget of the interface by sinking below it, unless that
             // would take it far from its place.
@@ -325,20 +356,30 @@ void Canvas::GiveWayAll() {
             faded = fadedOverWidget;
         }
         const float shift = fade ? 0 : lift - drop;
+        canvas->gaveWayTo = std::move(gaveWayTo);
         if (!canvas->hasGivenWay) {
             canvas->wayLift = shift;
             canvas->wayAlpha = fade ? faded : 1;
             // Until it draws something, such as while it grows from nothing, it has not been placed yet.
             canvas->hasGivenWay = area.has_value() || kept.empty();
+            placed(canvas, area);
             continue;
         }
         // Out of the way it moves at once, since sliding there it would cross what it clears; back to its place, where
         // nothing is left to clear, it slides.
         const bool isOutward = std::abs(shift) > std::abs(canvas->wayLift) || shift * canvas->wayLift < 0;
-        canvas->wayLift =
-            isOutward ? shift : canvas->wayLift + (shift - canvas->wayLift) * std::min(1.0f, delta * moveRate);
+        float next = isOutward ? shift : canvas->wayLift + (shift - canvas->wayLift) * std::min(1.0f, delta * moveRate);
+        // What it cleared, or another label, may have moved across its way back, such as a counter that rises as it
+        // hides: rather than slide over it, it goes straight to its place, which those after it clear.
+        const bool crosses = area && std::ranges::any_of(kept, [&](const KeptInSight::Sight& sight) {
+                                 return (sight.isWidget || (sight.canvas && sight.canvas != canvas)) &&
+                                        sight.area.Overlaps(area->Moved({0, next}));
+                             });
+        if (crosses) next = shift;
+        canvas->wayLift = next;
         // What it covers is read at once, so it goes at once, and comes back gradually.
         canvas->wayAlpha = fade ? std::min(canvas->wayAlpha, faded) : std::min(1.0f, canvas->wayAlpha + step);
+        placed(canvas, area);
     }
 }
 

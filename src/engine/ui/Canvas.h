@@ -100,6 +100,8 @@ private:
     /// Whether it has given way since it was enabled; until then it goes straight to its place, so that it never
     /// shows where it was not to be.
     bool hasGivenWay = false;
+    /// The labels that it gave way to when last placed, and goes on giving way to while it meets them.
+    std::vector<const Canvas*> gaveWayTo;
     /// Its place among the see-through things of the world: see `Material::renderQueue`.
     int queue = 4000;
 };

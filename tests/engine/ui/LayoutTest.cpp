@@ -1,7 +1,10 @@
+#include <fmt/core.h>
+
 #include "UiTest.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawContext.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
@@ -165,6 +168,52 @@ TEST_F(LayoutTest, WorldCanvasKeptInViewSlidesInAllThatItDraws) {
         Named("Speech").SetPosition({edge - x * 0.2f, 0, 0});
         Play(1);
     }
+}
+
+TEST_F(LayoutTest, LabelsThatGiveWayNeverCrossEachOtherAsTheyMove) {
+    // Two counters at one place: the farther rises over the nearer. Then the nearer rises into that spot, as a counter
+    // does while it hides, and the farther goes back to its place under it.
+    Spawn(R"({"position": [0, 0, -10], "components": {"Camera": {}}})");
+    const auto label = [&](const char* name, float z) {
+        Spawn(fmt::format(R"({{"name": "{}", "position": [0, 0, {}],
+                               "components": {{"Canvas": {{"space": "World", "giveWay": "Rise"}},
+                                               "Rect": {{"size": [100, 40]}}, "Image": {{}}}}}})",
+                          name, z));
+    };
+    label("Far", 1);
+    label("Near", 0);
+    const Camera& camera = *Camera::Main();
+    const auto drawn = [&](const char* name) {
+        const std::vector<DrawnPiece> pieces = Get<Canvas>(name).DrawnPieces(&camera);
+        return pieces.empty() || pieces[0].alpha <= 0 ? std::optional<Area>() : pieces[0].area;
+    };
+    Step(2);
+    const Area near = drawn("Near").value();
+    const Area far = drawn("Far").value();
+    ASSERT_FALSE(far.Overlaps(near));
+    const float lift = far.min.y - near.min.y;
+    ASSERT_GT(lift, near.Size().y);
+
+    const auto apart = [&](const std::string& when) {
+        for (int frame = 0; frame < 30; ++frame) {
+            Step();
+            const std::optional<Area> nearNow = drawn("Near");
+            const std::optional<Area> farNow = drawn("Far");
+            ASSERT_TRUE(nearNow && farNow) << when << frame;
+            EXPECT_FALSE(farNow->Overlaps(*nearNow)) << when << frame;
+        }
+    };
+    // The one that gave way comes nearer than the other while the two still meet: they do not trade places.
+    Named("Far").SetPosition({0, 0, -0.5f});
+    apart("passing ");
+    Named("Far").SetPosition({0, 0, 1});
+    apart("passing back ");
+
+    const float metresPerPixel = 0.8f / near.Size().y;
+    Named("Near").SetPosition({0, lift * metresPerPixel, 0});
+    apart("cleared ");
+    // Back under it, not over it.
+    EXPECT_LT(drawn("Far")->max.y, drawn("Near")->min.y);
 }
 
 }  // namespace scrap
