@@ -31,7 +31,7 @@ using enum ResourceType;
 
 constexpr int saves = 20;
 constexpr int killsOfEachSave = 10;
-constexpr int longestLifeInMicroseconds = 80'000;
+constexpr int longestLifeInMicroseconds = 400'000;
 constexpr int wealth = 100'000;
 /// Every station of the yard takes two for one.
 constexpr int inputOfACraft = 2;
