@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/audio/SoundRecipe.h"
 
@@ -22,12 +23,8 @@ public:
     float Run(float sample, bool& isHolding) {
         const float size = std::abs(sample);
         const float need = size > ceiling ? ceiling / size : 1;
-        if (needs[needAt] < 1) --pending;
-        needs[needAt] = need;
-        if (need < 1) ++pending;
-        needAt = (needAt + 1) % needs.size();
         // The gain that every sample of the window ahead allows, and no faster rise than the release.
-        const float allowed = pending > 0 ? *std::min_element(needs.begin(), needs.end()) : 1;
+        const float allowed = LeastNeed(need);
         // Kept as the distance below 1, which shrinks to nothing, where the gain itself would stall just short of 1.
         below = std::max(1 - allowed, below * (1 - release));
         const float released = 1 - below;
@@ -44,13 +41,29 @@ public:
     }
 
 private:
+    /// The least need of the last `lookAhead` + 1 samples, kept as a rising run of needs, each with its sample's count,
+    /// so that it costs no search.
+    float LeastNeed(float need) {
+        const std::uint64_t now = taken++;
+        while (runLength > 0 && run[(runStart + runLength - 1) % run.size()].need >= need) --runLength;
+        run[(runStart + runLength++) % run.size()] = {now, need};
+        if (run[runStart].at + run.size() <= now) runStart = (runStart + 1) % run.size(), --runLength;
+        return run[runStart].need;
+    }
+
+    struct Need {
+        std::uint64_t at;
+        float need;
+    };
+
     float ceiling;
     float release;
-    std::array<float, lookAhead + 1> needs = Filled<lookAhead + 1>(1);
+    std::array<Need, lookAhead + 1> run{};
+    size_t runStart = 0, runLength = 0;
+    std::uint64_t taken = 0;
     std::array<float, lookAhead> held = Filled<lookAhead>(1);
     std::array<float, lookAhead> delayed{};
-    size_t needAt = 0, heldAt = 0;
-    int pending = 0;
+    size_t heldAt = 0;
     float below = 0;
     double heldSum = lookAhead;
 
