@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Surface.h"
 #include "engine/render/Camera.h"
@@ -161,5 +162,18 @@ Graphics& Driver::GetGraphics() {
 }
 
 void Driver::Screenshot(const std::string& file) { GetGraphics().Capture().SavePng(file); }
+
+Json MixFigures() {
+    const Audio::Figures figures = Audio::MixFigures();
+    return Json::Members{{"seconds", figures.seconds},
+                         {"peak", figures.peak},
+                         {"rms", figures.rms},
+                         {"loudestRms", figures.loudestRms},
+                         {"clipped", figures.clipped},
+                         {"clicks", figures.clicks},
+                         {"longestSilence", figures.longestSilence},
+                         {"mostVoices", figures.mostVoices},
+                         {"limitedSeconds", figures.limitedSeconds}};
+}
 
 }  // namespace scrap

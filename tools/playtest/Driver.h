@@ -112,4 +112,7 @@ private:
     int starts = 0;
 };
 
+/// What the game has mixed since the program began, as the `mix` script line gives it.
+Json MixFigures();
+
 }  // namespace scrap

@@ -22,6 +22,7 @@ void RunCampaign(Driver& driver, const Command::Values& values, Json& figures) {
         Errors::Report(std::string("The bot is stuck: ") + error.what());
     }
     campaign.WriteFigures(figures);
+    figures["mix"] = MixFigures();
     figures["wall_seconds"] =
         RoundToInt(std::chrono::duration<float>(std::chrono::steady_clock::now() - start).count());
 }

@@ -71,18 +71,7 @@ Json Sounds(ScriptWords& words) {
 }
 
 /// The levels of all that this run has mixed.
-Json Mix(ScriptWords&) {
-    const Audio::Figures figures = Audio::MixFigures();
-    return Json::Members{{"seconds", figures.seconds},
-                         {"peak", figures.peak},
-                         {"rms", figures.rms},
-                         {"loudestRms", figures.loudestRms},
-                         {"clipped", figures.clipped},
-                         {"clicks", figures.clicks},
-                         {"longestSilence", figures.longestSilence},
-                         {"mostVoices", figures.mostVoices},
-                         {"limitedSeconds", figures.limitedSeconds}};
-}
+Json Mix(ScriptWords&) { return MixFigures(); }
 
 void Screenshot(Driver& driver, ScriptWords& words) { driver.Screenshot(words.Word()); }
 
