@@ -6,6 +6,7 @@
 #include "engine/store/Store.h"
 #include "support/AudioLevels.h"
 #include "support/GameTest.h"
+#include "support/Loudness.h"
 
 namespace scrap {
 namespace {
@@ -58,6 +59,30 @@ TEST_F(GameSoundTest, AVolumeIsHeardWhileTheSliderIsDraggedAndStoredOnRelease) {
     Step(2);
     EXPECT_EQ(Store::Peek("MusicSettings"), R"({"currentValue":0.0})");
     EXPECT_EQ(Audio::MusicVolume(), 0);
+}
+
+TEST_F(GameSoundTest, ANewGamePlaysAboutAsLoudAsPhonesDoAndCarriesOnTheirSpeakers) {
+    const auto file = std::filesystem::temp_directory_path() / fmt::format("scrapside-play-{}.wav", ::getpid());
+    Start();
+    const double limited = Audio::MixFigures().limitedSeconds;
+    Audio::RecordTo(file.string());
+    // A newcomer walks round the slum and looks at the settings now and then.
+    for (int round = 0; round < 4; ++round) {
+        RunScript("stick 0 1 3 \n stick 1 0 3 \n stick 0 -1 3 \n stick -1 0 3");
+        Tap("Settings/Open");
+        Play(2);
+        Tap("Settings/Open");
+        Play(1);
+    }
+    Audio::RecordTo("");
+    const std::vector<std::int16_t> samples = ReadSamples(file, 44);
+    std::filesystem::remove(file);
+    Loudness loudness, throughPhone(true);
+    loudness.Add(samples, 1.0 / 32767);
+    throughPhone.Add(samples, 1.0 / 32767);
+    EXPECT_NEAR(loudness.Integrated(), -16.25, 0.75);
+    EXPECT_LT(loudness.Integrated() - throughPhone.Integrated(), 4);
+    EXPECT_LT(Audio::MixFigures().limitedSeconds - limited, 0.01);
 }
 
 }  // namespace

@@ -56,6 +56,33 @@ public:
         return blocks.empty() ? -100 : LoudnessOf(*std::max_element(blocks.begin(), blocks.end()));
     }
 
+    /// The loudness of each 400 ms, 100 ms apart.
+    std::vector<double> Moments() const {
+        std::vector<double> moments = Blocks();
+        for (double& moment : moments) moment = LoudnessOf(moment);
+        return moments;
+    }
+
+    /// The momentary loudness (400 ms) that this share of the sounding moments stays under: 0.95 is a loud moment.
+    double MomentUnder(double share) const { return LoudnessOf(Percentile(Gated(Blocks(), -70), share)); }
+
+    /// How far the loudness moves over 3 s windows, from quiet to loud passages (the 10th to the 95th percentile, gated
+    /// as broadcasters gate it), in LU.
+    double Range() const {
+        std::vector<double> windows;
+        for (size_t i = 29; i < steps.size(); ++i) {
+            double sum = 0;
+            for (size_t k = i - 29; k <= i; ++k) sum += steps[k];
+            windows.push_back(sum / 30);
+        }
+        windows = Gated(std::move(windows), -70);
+        double sum = 0;
+        for (const double power : windows) sum += power;
+        if (windows.empty()) return 0;
+        windows = Gated(std::move(windows), LoudnessOf(sum / static_cast<double>(windows.size())) - 20);
+        return LoudnessOf(Percentile(windows, 0.95)) - LoudnessOf(Percentile(windows, 0.1));
+    }
+
     static double LoudnessOf(double power) { return power > 0 ? -0.691 + 10 * std::log10(power) : -100; }
     static double PowerOf(double loudness) { return std::pow(10, (loudness + 0.691) / 10); }
 
@@ -85,6 +112,18 @@ private:
         const double w = 2 * std::numbers::pi * frequency / rate, alpha = std::sin(w) / (2 * q), c = std::cos(w);
         const double a0 = 1 + alpha;
         return {(1 + c) / 2 / a0, -(1 + c) / a0, (1 + c) / 2 / a0, -2 * c / a0, (1 - alpha) / a0};
+    }
+
+    static std::vector<double> Gated(std::vector<double> powers, double loudness) {
+        std::erase_if(powers, [above = PowerOf(loudness)](double power) { return power <= above; });
+        return powers;
+    }
+
+    static double Percentile(std::vector<double> powers, double share) {
+        if (powers.empty()) return 0;
+        const auto at = static_cast<size_t>(share * static_cast<double>(powers.size() - 1) + 0.5);
+        std::nth_element(powers.begin(), powers.begin() + static_cast<std::ptrdiff_t>(at), powers.end());
+        return powers[at];
     }
 
     /// 400 ms blocks, 100 ms apart.

@@ -278,7 +278,11 @@ struct Mixer {
     Gain musicVolume;
     std::array<Voice, voiceSlots> voices;
     std::vector<float> effects, softEffects, music;
-    float effectsLevel = 0;
+    /// The effects come out of their ceiling a little late, and the music waits as long, so that it gives way to an
+    /// effect just before the effect begins.
+    Limiter effectsLimiter{effectsCeiling, 0.15f};
+    std::array<float, Limiter::lookAhead> musicDelay{};
+    size_t musicDelayAt = 0;
     float duckLevel = 0;
     Limiter limiter{mixCeiling};
     float musicGain = 1;
@@ -376,19 +380,23 @@ void MixSamples(Mixer& mixer, std::int16_t* out, size_t count) {
     }
     mixer.counts.mostVoices = std::max(mixer.counts.mostVoices, sounding);
     static const float levelFalloff = Falloff(0.15f), duckFalloff = Falloff(0.4f);
-    static const float duckRise = 1 - Falloff(0.03f);
+    // The music has given way by the time that the effect comes out of its ceiling.
+    static const float duckRise = 1 - Falloff(0.0015f);
     for (size_t i = 0; i < count; ++i) {
         mixer.soundsVolume.MoveOn();
         mixer.musicVolume.MoveOn();
         const float loud = mixer.effects[i] * mixer.soundsVolume.current;
-        const float effects = loud + mixer.softEffects[i] * mixer.soundsVolume.current;
-        mixer.effectsLevel = std::max(std::abs(effects), mixer.effectsLevel * levelFalloff);
+        bool isCeilingHolding = false;
+        const float effects =
+            mixer.effectsLimiter.Run(loud + mixer.softEffects[i] * mixer.soundsVolume.current, isCeilingHolding);
         mixer.duckLevel = std::max(std::abs(loud), mixer.duckLevel * levelFalloff);
-        const float effectsGain = mixer.effectsLevel > effectsCeiling ? effectsCeiling / mixer.effectsLevel : 1;
         const float duck = 1 - musicDuck * std::min(mixer.duckLevel / duckFullAt, 1.0f);
         mixer.musicGain = duck < mixer.musicGain ? Lerp(mixer.musicGain, duck, duckRise)
                                                  : duck + (mixer.musicGain - duck) * duckFalloff;
-        const float sample = effects * effectsGain + mixer.music[i] * mixer.musicVolume.current * mixer.musicGain;
+        float& delayedMusic = mixer.musicDelay[mixer.musicDelayAt];
+        const float music = std::exchange(delayedMusic, mixer.music[i] * mixer.musicVolume.current);
+        mixer.musicDelayAt = (mixer.musicDelayAt + 1) % Limiter::lookAhead;
+        const float sample = effects + music * mixer.musicGain;
         bool isLimited = false;
         const float limited = mixer.limiter.Run(sample, isLimited);
         if (isLimited) ++mixer.counts.limited;

@@ -1,7 +1,9 @@
 #include "engine/audio/SoundRecipe.h"
 
+#include <optional>
 #include <sstream>
 
+#include "engine/audio/Limiter.h"
 #include "engine/core/Random.h"
 #include "engine/serial/Content.h"
 
@@ -146,6 +148,53 @@ size_t UnwrappedLength(const SoundRecipe& recipe) {
     return length + (recipe.echo > 0 ? echoRounds * SampleAt(echoDelay) : 0);
 }
 
+/// Masters a tune as it is made, so that it is dense rather than spiky and every tune is as loud as the others. It
+/// rides the level of each passage towards the tunes' loudness, judged over 400 ms around each sample, within a few
+/// decibels either way so that a quiet bridge stays quieter; then it holds the beats' peaks under a ceiling, without
+/// bending their waves. It gives each sample `delay` after it took it.
+class Master {
+public:
+    static constexpr size_t window = SoundRecipe::sampleRate * 2 / 5;
+    static constexpr size_t delay = window / 2 + Limiter::lookAhead;
+
+    /// Takes a sample and gives the one `delay` before it.
+    float Run(float sample) {
+        const float old = ring[at];
+        squares += static_cast<double>(sample) * sample - static_cast<double>(old) * old;
+        ring[at] = sample;
+        if (++at == window) at = 0;
+        if (++sinceGain == gainStride) {
+            sinceGain = 0;
+            gainFrom = gainTo;
+            gainTo = GainFor(squares / window);
+        }
+        const float centre = ring[at < window / 2 ? at + window / 2 : at - window / 2];
+        const float gain = gainFrom + (gainTo - gainFrom) * static_cast<float>(sinceGain) / gainStride;
+        bool isHolding = false;
+        return limiter.Run(centre * gain, isHolding);
+    }
+
+private:
+    /// The gain is worked out every few samples and joined by straight lines.
+    static constexpr size_t gainStride = 32;
+    /// The mean square of a passage as loud as a tune should be, and how far a passage is brought towards it.
+    static constexpr float aim = -10, ride = 0.7f, mostCut = 9, mostBoost = 6;
+    /// What its peaks come to, a little under full scale.
+    static constexpr float ceiling = 0.95f;
+
+    static float GainFor(double meanSquare) {
+        const auto level = static_cast<float>(10 * std::log10(std::max(meanSquare, 1e-10)));
+        return std::pow(10.0f, std::clamp((aim - level) * ride, -mostCut, mostBoost) / 20);
+    }
+
+    std::vector<float> ring = std::vector<float>(window);
+    size_t at = 0;
+    double squares = 0;
+    size_t sinceGain = gainStride - 1;
+    float gainFrom = 1, gainTo = 1;
+    Limiter limiter{ceiling, 0.08f};
+};
+
 }  // namespace
 
 void Melody::Read(const Json& json, ReadContext&) {
@@ -188,6 +237,23 @@ void SoundRecipe::Synthesise(const std::function<void(const float*, size_t)>& ta
         loop > 0 ? total : std::clamp<size_t>(SampleAt(windowSeconds), 1, std::max<size_t>(total, 1));
     // Before the window: the end of the last, for the echo to repeat.
     std::vector<float> buffer(delay + windowSize);
+    // A tune is mastered; what the master holds back at the end comes out after the last window.
+    std::optional<Master> master;
+    if (isMusic && loop == 0) master.emplace();
+    std::vector<float> mastered;
+    size_t toSkip = master ? Master::delay : 0;
+    const auto putMastered = [&](const float* samples, size_t count) {
+        mastered.clear();
+        for (size_t i = 0; i < count; ++i) {
+            const float sample = master->Run(samples[i]);
+            if (toSkip > 0) {
+                --toSkip;
+            } else {
+                mastered.push_back(std::clamp(sample, -1.0f, 1.0f));
+            }
+        }
+        if (!mastered.empty()) take(mastered.data(), mastered.size());
+    };
     for (size_t begin = 0; begin < total; begin += windowSize) {
         const size_t end = std::min(total, begin + windowSize);
         size_t count = end - begin;
@@ -202,8 +268,16 @@ void SoundRecipe::Synthesise(const std::function<void(const float*, size_t)>& ta
             for (size_t i = loop; i < count; ++i) samples[i % loop] += samples[i];
             count = std::min(count, loop);
         }
+        if (master) {
+            putMastered(samples, count);
+            continue;
+        }
         for (size_t i = 0; i < count; ++i) samples[i] = std::tanh(samples[i]);
         take(samples, count);
+    }
+    if (master) {
+        const std::vector<float> silence(std::min(Master::delay, total));
+        putMastered(silence.data(), silence.size());
     }
 }
 

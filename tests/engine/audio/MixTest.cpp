@@ -121,10 +121,11 @@ TEST_F(MixTest, AVolumeChangeIsHeardAtOnceAndWithoutAJump) {
     Play(2);
     Audio::RecordTo(file);
     Audio::SetMusicVolume(0.2f);
-    Step();
+    // Two frames: the mix comes out 10 ms late, for the music to give way to an effect before the effect begins.
+    Step(2);
     Audio::RecordTo("");
     std::ifstream wav(file, std::ios::binary);
-    std::vector<std::int16_t> samples(735);
+    std::vector<std::int16_t> samples(1470);
     wav.seekg(44);
     wav.read(reinterpret_cast<char*>(samples.data()), static_cast<std::streamsize>(samples.size() * 2));
     std::filesystem::remove(file);

@@ -18,7 +18,7 @@ TEST_F(SoundTest, ShippedSoundsAreAudibleAndEndWithoutAClick) {
         const std::vector<float> samples = recipe.Synthesise();
         const float peak = *std::max_element(samples.begin(), samples.end());
         EXPECT_GT(peak, 0.05f);
-        // A tune's loudest beats round off in its own saturation; its level in the mix is held by MusicLevelsTest.
+        // A tune is mastered to peaks just under full scale; its level in the mix is held by MusicLevelsTest.
         if (!recipe.isMusic) {
             EXPECT_LT(peak, 0.85f);
         }
@@ -51,6 +51,30 @@ TEST_F(SoundTest, ATuneMadeInPiecesIsTheTuneMadeWhole) {
     ASSERT_EQ(pieces.size(), whole.size());
     EXPECT_EQ(pieces.size(), tune.Length());
     EXPECT_TRUE(pieces == whole);
+}
+
+TEST_F(SoundTest, ATuneIsLevelledAndHeldUnderFullScaleWithoutBendingItsWaves) {
+    // Ten quiet seconds, then ten too loud for full scale, then a beat that sticks out.
+    Content::Put("sounds/test-tune", R"({"isMusic": true, "voices": [
+        {"notes": "A4", "length": 10, "decay": 0, "volume": 0.05},
+        {"notes": "A4", "start": 10, "length": 10, "decay": 0, "volume": 1.5},
+        {"notes": "A4", "start": 20, "length": 4, "decay": 0, "volume": 0.3},
+        {"notes": "A5", "start": 22, "length": 0.05, "volume": 2}]})");
+    const std::vector<float> samples = SoundRecipe::Load("sounds/test-tune").Synthesise();
+    const auto part = [&samples](float from, float seconds) {
+        const auto at = [](float time) { return static_cast<long>(time * SoundRecipe::sampleRate); };
+        return std::vector<float>(samples.begin() + at(from), samples.begin() + at(from + seconds));
+    };
+    const std::vector<float> quiet = part(4, 4), loud = part(14, 4);
+    // Brought closer to the loud part, but still quieter.
+    EXPECT_GT(Rms(loud) / Rms(quiet), 1.5);
+    EXPECT_LT(Rms(loud) / Rms(quiet), 30 / 2.0);
+    // Levelled by its gain and not by a bend: the loud tone's third harmonic stays far under it.
+    EXPECT_LT(20 * std::log10(LevelAt(loud, 3 * 440) / LevelAt(loud, 440)), -60);
+    float peak = 0;
+    for (const float sample : samples) peak = std::max(peak, std::abs(sample));
+    EXPECT_LT(peak, 0.96f);
+    EXPECT_GT(peak, 0.9f);
 }
 
 TEST_F(SoundTest, SquareAndSawWavesDoNotAlias) {
