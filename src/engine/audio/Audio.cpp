@@ -386,15 +386,20 @@ void MixSamples(Mixer& mixer, std::int16_t* out, size_t count) {
         mixer.soundsVolume.MoveOn();
         mixer.musicVolume.MoveOn();
         const float loud = mixer.effects[i] * mixer.soundsVolume.current;
-        bool isCeilingHolding = false;
-        const float effects =
-            mixer.effectsLimiter.Run(loud + mixer.softEffects[i] * mixer.soundsVolume.current, isCeilingHolding);
         mixer.duckLevel = std::max(std::abs(loud), mixer.duckLevel * levelFalloff);
         const float duck = 1 - musicDuck * std::min(mixer.duckLevel / duckFullAt, 1.0f);
         mixer.musicGain = duck < mixer.musicGain ? Lerp(mixer.musicGain, duck, duckRise)
                                                  : duck + (mixer.musicGain - duck) * duckFalloff;
+        const float musicNow = mixer.music[i] * mixer.musicVolume.current;
+        const float effectsNow = loud + mixer.softEffects[i] * mixer.soundsVolume.current;
+        // The effects also leave the music its room under the mix's ceiling: an effect on a loud beat gives way a
+        // little, rather than the whole mix, music and all, at every step.
+        const float room = mixCeiling * 0.97f - std::copysign(1.0f, effectsNow) * musicNow * mixer.musicGain;
+        bool isCeilingHolding = false;
+        const float effects =
+            mixer.effectsLimiter.Run(effectsNow, isCeilingHolding, std::clamp(room, 0.05f, effectsCeiling));
         float& delayedMusic = mixer.musicDelay[mixer.musicDelayAt];
-        const float music = std::exchange(delayedMusic, mixer.music[i] * mixer.musicVolume.current);
+        const float music = std::exchange(delayedMusic, musicNow);
         mixer.musicDelayAt = (mixer.musicDelayAt + 1) % Limiter::lookAhead;
         const float sample = effects + music * mixer.musicGain;
         bool isLimited = false;

@@ -20,9 +20,12 @@ public:
     static constexpr size_t lookAhead = 220;
 
     /// Takes a sample and gives the one `lookAhead` before it; `isHolding` tells whether it held that one down.
-    float Run(float sample, bool& isHolding) {
+    float Run(float sample, bool& isHolding) { return Run(sample, isHolding, ceiling); }
+
+    /// The same, under a ceiling that may move from sample to sample.
+    float Run(float sample, bool& isHolding, float ceilingNow) {
         const float size = std::abs(sample);
-        const float need = size > ceiling ? ceiling / size : 1;
+        const float need = size > ceilingNow ? ceilingNow / size : 1;
         // The gain that every sample of the window ahead allows, and no faster rise than the release.
         const float allowed = LeastNeed(need);
         // Kept as the distance below 1, which shrinks to nothing, where the gain itself would stall just short of 1.
