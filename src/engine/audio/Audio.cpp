@@ -280,7 +280,7 @@ struct Mixer {
     std::vector<float> effects, softEffects, music;
     /// The effects come out of their ceiling a little late, and the music waits as long, so that it gives way to an
     /// effect just before the effect begins.
-    Limiter effectsLimiter{effectsCeiling, 0.15f};
+    Limiter effectsLimiter{effectsCeiling, 0.05f};
     std::array<float, Limiter::lookAhead> musicDelay{};
     size_t musicDelayAt = 0;
     float duckLevel = 0;
