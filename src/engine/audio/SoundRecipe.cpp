@@ -240,19 +240,19 @@ void SoundRecipe::Synthesise(const std::function<void(const float*, size_t)>& ta
     // A tune is mastered; what the master holds back at the end comes out after the last window.
     std::optional<Master> master;
     if (isMusic && loop == 0) master.emplace();
-    std::vector<float> mastered;
     size_t toSkip = master ? Master::delay : 0;
-    const auto putMastered = [&](const float* samples, size_t count) {
-        mastered.clear();
+    // In place: what comes out never lies ahead of what goes in.
+    const auto putMastered = [&](float* samples, size_t count) {
+        size_t out = 0;
         for (size_t i = 0; i < count; ++i) {
             const float sample = master->Run(samples[i]);
             if (toSkip > 0) {
                 --toSkip;
             } else {
-                mastered.push_back(std::clamp(sample, -1.0f, 1.0f));
+                samples[out++] = std::clamp(sample, -1.0f, 1.0f);
             }
         }
-        if (!mastered.empty()) take(mastered.data(), mastered.size());
+        if (out > 0) take(samples, out);
     };
     for (size_t begin = 0; begin < total; begin += windowSize) {
         const size_t end = std::min(total, begin + windowSize);
@@ -276,7 +276,7 @@ void SoundRecipe::Synthesise(const std::function<void(const float*, size_t)>& ta
         take(samples, count);
     }
     if (master) {
-        const std::vector<float> silence(std::min(Master::delay, total));
+        std::vector<float> silence(Master::delay);
         putMastered(silence.data(), silence.size());
     }
 }

@@ -51,6 +51,10 @@ TEST_F(SoundTest, ATuneMadeInPiecesIsTheTuneMadeWhole) {
     ASSERT_EQ(pieces.size(), whole.size());
     EXPECT_EQ(pieces.size(), tune.Length());
     EXPECT_TRUE(pieces == whole);
+    // Even a tune shorter than what its mastering holds back comes out whole.
+    Content::Put("sounds/test-tune", R"({"isMusic": true, "voices": [{"notes": "A4", "length": 0.05}]})");
+    const SoundRecipe blip = SoundRecipe::Load("sounds/test-tune");
+    EXPECT_EQ(blip.Synthesise().size(), blip.Length());
 }
 
 TEST_F(SoundTest, ATuneIsLevelledAndHeldUnderFullScaleWithoutBendingItsWaves) {
