@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <dlfcn.h>
+#include <fmt/core.h>
 
 #include <array>
 #include <cstdarg>
@@ -50,6 +51,12 @@ constexpr float duckFullAt = 0.3f;
 constexpr float rmsWindow = 0.05f;
 
 float Falloff(float seconds) { return std::exp(-1.0f / (seconds * rate)); }
+
+/// How fast the level of the effects that duck falls after a peak, and how fast the music gives way and comes back.
+const float levelFalloff = Falloff(0.15f);
+/// The music has given way by the time that the effect comes out of its ceiling.
+const float duckRise = 1 - Falloff(0.0015f);
+const float duckFalloff = Falloff(0.4f);
 
 using Samples = std::vector<std::int16_t>;
 
@@ -182,9 +189,10 @@ struct Output {
     std::vector<Start> started;
     Figures figures;
     std::uint64_t samples = 0;
-    double squares = 0;
-    double windowSquares = 0;
-    int windowLength = 0;
+    /// Sums of squares, kept in whole samples, exactly.
+    std::uint64_t squares = 0;
+    std::uint64_t windowSquares = 0;
+    size_t windowLength = 0;
     bool hasSounded = false;
     std::uint64_t silence = 0;
 };
@@ -259,6 +267,28 @@ struct Counts {
     std::uint64_t limited = 0;
 };
 
+/// A block of one kind of voices. It is cleared only when a voice goes to it: most blocks have no effects.
+struct Bus {
+    /// To add to.
+    float* Take(size_t count) {
+        if (!isUsed) {
+            samples.assign(count, 0);
+            isUsed = true;
+        }
+        return samples.data();
+    }
+
+    /// For a voice that fills the whole block while no other has come to it: there is nothing to clear.
+    float* Cover(size_t count) {
+        samples.resize(count);
+        isUsed = true;
+        return samples.data();
+    }
+
+    std::vector<float> samples;
+    bool isUsed = false;
+};
+
 struct Mixer {
     ~Mixer() {
         if (device) SDL_CloseAudioDevice(device);
@@ -271,18 +301,21 @@ struct Mixer {
     RandomStream random;
     double realTime = 0;
     std::uint64_t made = 0;
+    /// What the frame mixes, kept from frame to frame.
+    Samples frameSamples;
 
     std::mutex mutex;
     // Guarded by the mutex from here on.
     Gain soundsVolume;
     Gain musicVolume;
     std::array<Voice, voiceSlots> voices;
-    std::vector<float> effects, softEffects, music;
+    Bus effects, softEffects, music;
+    /// The buses together, before the limiter; the music's gain and the effects' ceiling for each sample.
+    std::vector<float> mixed, musicGains, ceilings;
     /// The effects come out of their ceiling a little late, and the music waits as long, so that it gives way to an
     /// effect just before the effect begins.
     Limiter effectsLimiter{effectsCeiling, 0.05f};
-    std::array<float, Limiter::lookAhead> musicDelay{};
-    size_t musicDelayAt = 0;
+    DelayLine<Limiter::lookAhead> musicDelay;
     float duckLevel = 0;
     Limiter limiter{mixCeiling};
     float musicGain = 1;
@@ -319,7 +352,7 @@ void CountEdge(Mixer& mixer, float sample) {
 }
 
 /// Adds one voice to its bus; false once it has ended.
-bool MixVoice(Mixer& mixer, Voice& voice, float* bus, size_t count) {
+bool MixVoice(Mixer& mixer, Voice& voice, Bus& bus, size_t count) {
     // Stopped before it was first heard, as a tune is when the next one starts before it is made: it is over, and
     // would otherwise play its whole length in silence, holding its voice and its takes.
     if (voice.IsStopping() && voice.fade <= 0) return false;
@@ -348,64 +381,143 @@ bool MixVoice(Mixer& mixer, Voice& voice, float* bus, size_t count) {
             const size_t run = std::min(count - i, end - position);
             const std::int16_t* from = samples.data() + position;
             const float gain = volume * voice.fade;
-            for (size_t k = 0; k < run; ++k) bus[i + k] += static_cast<float>(from[k]) * gain;
+            if (run == count && !bus.isUsed) {
+                float* into = bus.Cover(count);
+                for (size_t k = 0; k < run; ++k) into[k] = static_cast<float>(from[k]) * gain;
+            } else {
+                float* into = bus.Take(count) + i;
+                for (size_t k = 0; k < run; ++k) into[k] += static_cast<float>(from[k]) * gain;
+            }
             i += run;
             voice.at += static_cast<double>(run);
             continue;
         }
-        if (voice.fade != voice.fadeTarget) {
-            voice.fade = voice.fade < voice.fadeTarget ? std::min(voice.fade + voice.fadeStep, voice.fadeTarget)
-                                                       : std::max(voice.fade - voice.fadeStep, voice.fadeTarget);
-            if (voice.fade <= 0) return false;
+        // At another pitch, read between its samples, or fading in or out: a sample at a time.
+        float* into = bus.Take(count);
+        const std::int16_t* data = samples.data();
+        const auto last = static_cast<double>(end);
+        const float target = voice.fadeTarget, step = voice.fadeStep;
+        double at = voice.at;
+        float fade = voice.fade;
+        const auto read = [data](double position) {
+            // As a signed number, which the processor converts to in one step.
+            const auto index = static_cast<std::int64_t>(position);
+            const float between = static_cast<float>(position - static_cast<double>(index));
+            const auto from = static_cast<float>(data[index]);
+            return from + (static_cast<float>(data[index + 1]) - from) * between;
+        };
+        if (fade == target) {
+            for (; i < count && at < last; ++i, at += stride) into[i] += read(at) * volume * fade;
+        } else {
+            for (; i < count && at < last && fade != target; ++i, at += stride) {
+                fade = fade < target ? std::min(fade + step, target) : std::max(fade - step, target);
+                if (fade <= 0) return false;
+                into[i] += read(at) * volume * fade;
+            }
         }
-        const auto index = static_cast<size_t>(voice.at);
-        const float between = static_cast<float>(voice.at - static_cast<double>(index));
-        const float value = Lerp(static_cast<float>(samples[index]), static_cast<float>(samples[index + 1]), between);
-        bus[i++] += value * volume * voice.fade;
-        voice.at += stride;
+        voice.at = at;
+        voice.fade = fade;
     }
     return true;
+}
+
+float DuckFor(float duckLevel) { return 1 - musicDuck * std::min(duckLevel / duckFullAt, 1.0f); }
+
+/// The music gives way quickly and comes back slowly.
+float NextMusicGain(float musicGain, float duck) {
+    return duck < musicGain ? Lerp(musicGain, duck, duckRise) : duck + (musicGain - duck) * duckFalloff;
+}
+
+/// The music's gain for each sample. Where no effect ducks it and it is back at its own level, that is one gain for the
+/// whole block.
+void FollowDucking(Mixer& mixer, bool hasLoudEffects, size_t count) {
+    float* gains = mixer.musicGains.data();
+    float musicGain = mixer.musicGain;
+    if (!hasLoudEffects && mixer.duckLevel == 0 && NextMusicGain(musicGain, 1) == musicGain) {
+        std::fill(gains, gains + count, musicGain);
+        return;
+    }
+    const float* loudEffects = mixer.effects.Take(count);
+    const float soundsVolume = mixer.soundsVolume.current;
+    float duckLevel = mixer.duckLevel;
+    for (size_t i = 0; i < count; ++i) {
+        duckLevel = std::max(std::abs(loudEffects[i] * soundsVolume), duckLevel * levelFalloff);
+        musicGain = NextMusicGain(musicGain, DuckFor(duckLevel));
+        gains[i] = musicGain;
+    }
+    // A level whose duck rounds to none can no longer change what is heard: it starts again from nothing, so that the
+    // next block can take the steady way.
+    mixer.duckLevel = DuckFor(duckLevel) == 1 ? 0 : duckLevel;
+    mixer.musicGain = musicGain;
+}
+
+/// The effects leave the music its room under the mix's ceiling: an effect on a loud beat gives way a little, rather
+/// than the whole mix, music and all, at every step.
+float CeilingOfEffects(float effects, float music, float musicGain) {
+    const float room = mixCeiling * 0.97f - std::copysign(1.0f, effects) * music * musicGain;
+    return std::clamp(room, 0.05f, effectsCeiling);
+}
+
+/// Sets the effects over the music: the music bus is left holding the music at its volume, the soft effects' bus all
+/// the effects at theirs, and each sample's music gain and effects' ceiling beside them.
+void Balance(Mixer& mixer, size_t count) {
+    mixer.musicGains.resize(count);
+    mixer.ceilings.resize(count);
+    const bool hasLoudEffects = mixer.effects.isUsed;
+    const float* loudEffects = mixer.effects.Take(count);
+    float* effects = mixer.softEffects.Take(count);
+    float* music = mixer.music.Take(count);
+    float* gains = mixer.musicGains.data();
+    float* ceilings = mixer.ceilings.data();
+    if (mixer.soundsVolume.current != mixer.soundsVolume.target ||
+        mixer.musicVolume.current != mixer.musicVolume.target) {
+        // While a volume moves, everything goes sample by sample.
+        for (size_t i = 0; i < count; ++i) {
+            mixer.soundsVolume.MoveOn();
+            mixer.musicVolume.MoveOn();
+            const float loud = loudEffects[i] * mixer.soundsVolume.current;
+            mixer.duckLevel = std::max(std::abs(loud), mixer.duckLevel * levelFalloff);
+            mixer.musicGain = NextMusicGain(mixer.musicGain, DuckFor(mixer.duckLevel));
+            gains[i] = mixer.musicGain;
+            music[i] *= mixer.musicVolume.current;
+            effects[i] = loud + effects[i] * mixer.soundsVolume.current;
+            ceilings[i] = CeilingOfEffects(effects[i], music[i], gains[i]);
+        }
+        return;
+    }
+    FollowDucking(mixer, hasLoudEffects, count);
+    const float soundsVolume = mixer.soundsVolume.current, musicVolume = mixer.musicVolume.current;
+    for (size_t i = 0; i < count; ++i) {
+        music[i] *= musicVolume;
+        effects[i] = loudEffects[i] * soundsVolume + effects[i] * soundsVolume;
+        ceilings[i] = CeilingOfEffects(effects[i], music[i], gains[i]);
+    }
 }
 
 /// Effects above the music, under a ceiling of their own; the whole under a limiter that never lets it clip. The
 /// mixer's lock is held.
 void MixSamples(Mixer& mixer, std::int16_t* out, size_t count) {
-    for (auto* bus : {&mixer.effects, &mixer.softEffects, &mixer.music}) bus->assign(count, 0);
+    for (Bus* bus : {&mixer.effects, &mixer.softEffects, &mixer.music}) bus->isUsed = false;
     int sounding = 0;
     for (Voice& voice : mixer.voices) {
         if (voice.IsFree()) continue;
         ++sounding;
-        std::vector<float>& bus = voice.isMusic ? mixer.music : voice.ducksMusic ? mixer.effects : mixer.softEffects;
-        if (!MixVoice(mixer, voice, bus.data(), count)) voice = {};
+        Bus& bus = voice.isMusic ? mixer.music : voice.ducksMusic ? mixer.effects : mixer.softEffects;
+        if (!MixVoice(mixer, voice, bus, count)) voice = {};
     }
     mixer.counts.mostVoices = std::max(mixer.counts.mostVoices, sounding);
-    static const float levelFalloff = Falloff(0.15f), duckFalloff = Falloff(0.4f);
-    // The music has given way by the time that the effect comes out of its ceiling.
-    static const float duckRise = 1 - Falloff(0.0015f);
+    Balance(mixer, count);
+    float* effects = mixer.softEffects.samples.data();
+    float* music = mixer.music.samples.data();
+    const float* gains = mixer.musicGains.data();
+    mixer.effectsLimiter.Run(effects, count, mixer.ceilings.data());
+    mixer.musicDelay.Run(music, count);
+    mixer.mixed.resize(count);
+    for (size_t i = 0; i < count; ++i) mixer.mixed[i] = effects[i] + music[i] * gains[i];
+    mixer.counts.limited += mixer.limiter.Run(mixer.mixed.data(), count);
+    const float* mixed = mixer.mixed.data();
     for (size_t i = 0; i < count; ++i) {
-        mixer.soundsVolume.MoveOn();
-        mixer.musicVolume.MoveOn();
-        const float loud = mixer.effects[i] * mixer.soundsVolume.current;
-        mixer.duckLevel = std::max(std::abs(loud), mixer.duckLevel * levelFalloff);
-        const float duck = 1 - musicDuck * std::min(mixer.duckLevel / duckFullAt, 1.0f);
-        mixer.musicGain = duck < mixer.musicGain ? Lerp(mixer.musicGain, duck, duckRise)
-                                                 : duck + (mixer.musicGain - duck) * duckFalloff;
-        const float musicNow = mixer.music[i] * mixer.musicVolume.current;
-        const float effectsNow = loud + mixer.softEffects[i] * mixer.soundsVolume.current;
-        // The effects also leave the music its room under the mix's ceiling: an effect on a loud beat gives way a
-        // little, rather than the whole mix, music and all, at every step.
-        const float room = mixCeiling * 0.97f - std::copysign(1.0f, effectsNow) * musicNow * mixer.musicGain;
-        bool isCeilingHolding = false;
-        const float effects =
-            mixer.effectsLimiter.Run(effectsNow, isCeilingHolding, std::clamp(room, 0.05f, effectsCeiling));
-        float& delayedMusic = mixer.musicDelay[mixer.musicDelayAt];
-        const float music = std::exchange(delayedMusic, musicNow);
-        mixer.musicDelayAt = (mixer.musicDelayAt + 1) % Limiter::lookAhead;
-        const float sample = effects + music * mixer.musicGain;
-        bool isLimited = false;
-        const float limited = mixer.limiter.Run(sample, isLimited);
-        if (isLimited) ++mixer.counts.limited;
-        const float scaled = std::clamp(limited, -1.0f, 1.0f) * 32767;
+        const float scaled = std::clamp(mixed[i], -1.0f, 1.0f) * 32767;
         out[i] = static_cast<std::int16_t>(scaled + (scaled < 0 ? -0.5f : 0.5f));
     }
 }
@@ -422,33 +534,74 @@ void SDLCALL FillDevice(void* userData, Uint8* stream, int bytes) {
     mixer.played.insert(mixer.played.end(), out, out + count);
 }
 
+/// The least size of a sample, in whole samples, that counts as full scale.
+const int fullScale = [] {
+    int size = 32768;
+    while (static_cast<float>(size - 1) / 32767 >= 32767.0f / 32768) --size;
+    return size;
+}();
+
+/// Sets the longest silence by the runs of zeros among the samples, where there are any.
+void MeasureSilence(Output& output, const std::int16_t* from, const std::int16_t* end) {
+    while (from != end) {
+        const std::int16_t* zero = std::find(from, end, 0);
+        if (zero != from) {
+            output.hasSounded = true;
+            output.silence = 0;
+        }
+        from = std::find_if(zero, end, [](std::int16_t value) { return value != 0; });
+        if (output.hasSounded && from != zero) {
+            output.silence += static_cast<std::uint64_t>(from - zero);
+            output.figures.longestSilence =
+                std::max(output.figures.longestSilence, static_cast<double>(output.silence) / rate);
+        }
+    }
+}
+
 void Measure(const Samples& samples) {
     Output& output = TheOutput();
     Figures& figures = output.figures;
+    constexpr auto window = static_cast<size_t>(rmsWindow * rate);
+    // Kept to the samples' own width, so that the loop takes many at once.
+    std::int16_t highest = 0, lowest = 0;
+    std::uint16_t hasZero = 0;
     for (const std::int16_t value : samples) {
-        const float sample = static_cast<float>(value) / 32767;
-        const float size = std::abs(sample);
-        figures.peak = std::max(figures.peak, size);
-        if (size >= 32767.0f / 32768) ++figures.clipped;
-        output.squares += sample * sample;
-        output.windowSquares += sample * sample;
-        if (++output.windowLength == static_cast<int>(rmsWindow * rate)) {
-            figures.loudestRms =
-                std::max(figures.loudestRms, static_cast<float>(std::sqrt(output.windowSquares / output.windowLength)));
+        highest = value > highest ? value : highest;
+        lowest = value < lowest ? value : lowest;
+        hasZero |= value == 0;
+    }
+    const int peak = std::max<int>(highest, -lowest);
+    if (peak >= fullScale) {
+        figures.clipped += static_cast<int>(std::ranges::count_if(
+            samples, [](std::int16_t value) { return std::abs(static_cast<int>(value)) >= fullScale; }));
+    }
+    for (size_t from = 0; from < samples.size();) {
+        const size_t to = std::min(samples.size(), from + window - output.windowLength);
+        std::uint64_t squares = 0;
+        for (size_t i = from; i < to; ++i) squares += static_cast<std::uint64_t>(samples[i] * samples[i]);
+        output.squares += squares;
+        output.windowSquares += squares;
+        output.windowLength += to - from;
+        if (output.windowLength == window) {
+            const double rms = std::sqrt(static_cast<double>(output.windowSquares) / window) / 32767;
+            figures.loudestRms = std::max(figures.loudestRms, static_cast<float>(rms));
             output.windowSquares = 0;
             output.windowLength = 0;
         }
-        if (value != 0) {
-            output.hasSounded = true;
-            output.silence = 0;
-        } else if (output.hasSounded) {
-            figures.longestSilence = std::max(figures.longestSilence, static_cast<double>(++output.silence) / rate);
-        }
+        from = to;
+    }
+    figures.peak = std::max(figures.peak, static_cast<float>(peak) / 32767);
+    if (hasZero) {
+        MeasureSilence(output, samples.data(), samples.data() + samples.size());
+    } else if (!samples.empty()) {
+        output.hasSounded = true;
+        output.silence = 0;
     }
     output.samples += samples.size();
     figures.seconds = static_cast<double>(output.samples) / rate;
-    figures.rms =
-        static_cast<float>(std::sqrt(output.squares / static_cast<double>(std::max<std::uint64_t>(output.samples, 1))));
+    const double meanSquare =
+        static_cast<double>(output.squares) / static_cast<double>(std::max<std::uint64_t>(output.samples, 1));
+    figures.rms = static_cast<float>(std::sqrt(meanSquare) / 32767);
 }
 
 /// Records and measures what was played.
@@ -658,7 +811,7 @@ void Mix(float realSeconds) {
         unheard = Cache().TakeUnheardTunes();
     }
     unheard.clear();
-    Samples samples;
+    Samples& samples = mixer.frameSamples;
     Counts counts;
     if (mixer.device) {
         std::lock_guard lock(mixer.mutex);

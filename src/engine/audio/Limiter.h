@@ -1,20 +1,36 @@
 #pragma once
 
-#include <algorithm>
 #include <array>
-#include <cmath>
+#include <cstddef>
 #include <cstdint>
-
-#include "engine/audio/SoundRecipe.h"
+#include <vector>
 
 namespace scrap {
+
+/// Gives each sample back `length` samples after it took it.
+template <size_t length>
+class DelayLine {
+public:
+    float Run(float sample) {
+        const float out = held[at];
+        held[at] = sample;
+        if (++at == length) at = 0;
+        return out;
+    }
+
+    /// In place.
+    void Run(float* samples, size_t count);
+
+private:
+    std::array<float, length> held{};
+    size_t at = 0;
+};
 
 /// Holds the mix under its ceiling without bending its waves: it looks a little ahead, lowers the gain along a straight
 /// line in time for a peak, and lets it back up slowly, so a rising wave is never flattened.
 class Limiter {
 public:
-    explicit Limiter(float ceiling, float releaseSeconds = 0.1f)
-        : ceiling(ceiling), release(1 - std::exp(-1 / (releaseSeconds * SoundRecipe::sampleRate))) {}
+    explicit Limiter(float ceiling, float releaseSeconds = 0.1f);
 
     /// What it gives lags this much behind what it takes (5 ms).
     static constexpr size_t lookAhead = 220;
@@ -23,36 +39,24 @@ public:
     float Run(float sample, bool& isHolding) { return Run(sample, isHolding, ceiling); }
 
     /// The same, under a ceiling that may move from sample to sample.
-    float Run(float sample, bool& isHolding, float ceilingNow) {
-        const float size = std::abs(sample);
-        const float need = size > ceilingNow ? ceilingNow / size : 1;
-        // The gain that every sample of the window ahead allows, and no faster rise than the release.
-        const float allowed = LeastNeed(need);
-        // Kept as the distance below 1, which shrinks to nothing, where the gain itself would stall just short of 1.
-        below = std::max(1 - allowed, below * (1 - release));
-        const float released = 1 - below;
-        // Averaged over the look-ahead, the gain reaches each peak's need by the time that the peak comes out.
-        heldSum += released - held[heldAt];
-        held[heldAt] = released;
-        const float out = delayed[heldAt];
-        delayed[heldAt] = sample;
-        heldAt = (heldAt + 1) % lookAhead;
-        const auto gain = static_cast<float>(heldSum / lookAhead);
-        // Below a tenth of a decibel nobody hears it, and the release takes long to come the whole way.
-        isHolding = gain < 0.99f;
-        return out * std::min(gain, 1.0f);
-    }
+    float Run(float sample, bool& isHolding, float ceilingNow);
+
+    /// A block at a time, in place, under a ceiling for each sample or, without them, its own. Tells how many of the
+    /// samples that it gives it held down.
+    size_t Run(float* samples, size_t count, const float* ceilings = nullptr);
 
 private:
+    /// The gain for the sample that comes out as this one goes in.
+    float Step(float sample, float ceilingNow);
+    /// The same, once the window ahead allows this gain.
+    float Follow(float allowed);
     /// The least need of the last `lookAhead` + 1 samples, kept as a rising run of needs, each with its sample's count,
     /// so that it costs no search.
-    float LeastNeed(float need) {
-        const std::uint64_t now = taken++;
-        while (runLength > 0 && run[(runStart + runLength - 1) % run.size()].need >= need) --runLength;
-        run[(runStart + runLength++) % run.size()] = {now, need};
-        if (run[runStart].at + run.size() <= now) runStart = (runStart + 1) % run.size(), --runLength;
-        return run[runStart].need;
-    }
+    float LeastNeed(float need);
+    /// Every need in the window is 1.
+    bool IsClear() const { return runLength == 0 || run[runStart].need >= 1; }
+    bool IsUnder(const float* samples, size_t count, const float* ceilings) const;
+    float Gain() const;
 
     struct Need {
         std::uint64_t at;
@@ -60,22 +64,19 @@ private:
     };
 
     float ceiling;
-    float release;
+    /// How much of the distance below 1 each sample keeps.
+    float keep;
     std::array<Need, lookAhead + 1> run{};
     size_t runStart = 0, runLength = 0;
     std::uint64_t taken = 0;
-    std::array<float, lookAhead> held = Filled<lookAhead>(1);
-    std::array<float, lookAhead> delayed{};
+    std::array<float, lookAhead> held;
     size_t heldAt = 0;
+    DelayLine<lookAhead> delayed;
     float below = 0;
     double heldSum = lookAhead;
-
-    template <size_t n>
-    static std::array<float, n> Filled(float value) {
-        std::array<float, n> values;
-        values.fill(value);
-        return values;
-    }
+    /// Samples in a row that the gain let through whole; once the look-ahead is full of them, all of `held` is 1.
+    size_t steadyFor = lookAhead;
+    std::vector<float> gains;
 };
 
 }  // namespace scrap

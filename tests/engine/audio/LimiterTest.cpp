@@ -32,5 +32,32 @@ TEST(LimiterTest, HoldsASuddenLoudToneUnderItsCeilingWithoutFlatteningIt) {
     }
 }
 
+TEST(LimiterTest, GivesTheSameWhateverTheBlocksItTakes) {
+    // A quiet tone with two sudden loud bursts, each followed by more than the release takes to come all the way back,
+    // so that the blocks meet peaks ahead, a gain on its way up and a gain back at 1.
+    std::vector<float> in;
+    for (int i = 0; i < 4 * SoundRecipe::sampleRate; ++i) {
+        const bool isLoud = (i > 10000 && i < 12000) || (i > 100000 && i < 100300);
+        in.push_back((isLoud ? 1.5f : 0.3f) * std::sin(2 * std::numbers::pi_v<float> * 440 * i / 44100));
+    }
+    const auto limit = [&in](size_t block) {
+        Limiter limiter(0.89f);
+        std::vector<float> out = in;
+        size_t held = 0;
+        for (size_t from = 0; from < out.size(); from += block) {
+            held += limiter.Run(out.data() + from, std::min(block, out.size() - from));
+        }
+        return std::pair(out, held);
+    };
+    const auto [oneByOne, held] = limit(1);
+    EXPECT_GT(held, 2000u);
+    EXPECT_LT(held, 100000u) << "it lets go between the bursts";
+    for (const size_t block : {7ul, 219ul, 220ul, 221ul, 735ul, 1024ul, 44100ul}) {
+        const auto [out, heldInBlocks] = limit(block);
+        EXPECT_EQ(heldInBlocks, held) << block;
+        EXPECT_TRUE(out == oneByOne) << block;
+    }
+}
+
 }  // namespace
 }  // namespace scrap
