@@ -46,17 +46,26 @@ public:
     size_t Run(float* samples, size_t count, const float* ceilings = nullptr);
 
 private:
+    /// Where the gain has got to. Blocks work on a copy of it, which the samples that they write cannot overwrite.
+    struct Release {
+        float below = 0;
+        double heldSum = lookAhead;
+        size_t heldAt = 0;
+        /// Samples in a row that the gain let through whole; once the look-ahead is full of them, all of `held` is 1.
+        size_t steadyFor = lookAhead;
+    };
+
     /// The gain for the sample that comes out as this one goes in.
-    float Step(float sample, float ceilingNow);
+    float Step(Release& release, float sample, float ceilingNow);
     /// The same, once the window ahead allows this gain.
-    float Follow(float allowed);
+    float Follow(Release& release, float allowed);
     /// The least need of the last `lookAhead` + 1 samples, kept as a rising run of needs, each with its sample's count,
     /// so that it costs no search.
     float LeastNeed(float need);
     /// Every need in the window is 1.
     bool IsClear() const { return runLength == 0 || run[runStart].need >= 1; }
     bool IsUnder(const float* samples, size_t count, const float* ceilings) const;
-    float Gain() const;
+    static float Gain(const Release& release);
 
     struct Need {
         std::uint64_t at;
@@ -70,12 +79,8 @@ private:
     size_t runStart = 0, runLength = 0;
     std::uint64_t taken = 0;
     std::array<float, lookAhead> held;
-    size_t heldAt = 0;
+    Release release;
     DelayLine<lookAhead> delayed;
-    float below = 0;
-    double heldSum = lookAhead;
-    /// Samples in a row that the gain let through whole; once the look-ahead is full of them, all of `held` is 1.
-    size_t steadyFor = lookAhead;
     std::vector<float> gains;
 };
 
