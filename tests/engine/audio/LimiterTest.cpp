@@ -34,28 +34,39 @@ TEST(LimiterTest, HoldsASuddenLoudToneUnderItsCeilingWithoutFlatteningIt) {
 
 TEST(LimiterTest, GivesTheSameWhateverTheBlocksItTakes) {
     // A quiet tone with two sudden loud bursts, each followed by more than the release takes to come all the way back,
-    // so that the blocks meet peaks ahead, a gain on its way up and a gain back at 1.
-    std::vector<float> in;
+    // so that the blocks meet peaks ahead, a gain on its way up and a gain back at 1; under its own ceiling and under
+    // one that moves, as the effects' does.
+    std::vector<float> in, moving;
     for (int i = 0; i < 4 * SoundRecipe::sampleRate; ++i) {
         const bool isLoud = (i > 10000 && i < 12000) || (i > 100000 && i < 100300);
         in.push_back((isLoud ? 1.5f : 0.3f) * std::sin(2 * std::numbers::pi_v<float> * 440 * i / 44100));
+        moving.push_back(0.575f + 0.325f * std::sin(2 * std::numbers::pi_v<float> * 3 * i / 44100));
     }
-    const auto limit = [&in](size_t block) {
-        Limiter limiter(0.89f);
-        std::vector<float> out = in;
+    for (const float* ceilings : {static_cast<const float*>(nullptr), static_cast<const float*>(moving.data())}) {
+        // Sample by sample, the whole reckoning each time.
+        Limiter one(0.89f);
+        std::vector<float> expected;
         size_t held = 0;
-        for (size_t from = 0; from < out.size(); from += block) {
-            held += limiter.Run(out.data() + from, std::min(block, out.size() - from));
+        for (size_t i = 0; i < in.size(); ++i) {
+            bool isHolding = false;
+            expected.push_back(ceilings ? one.Run(in[i], isHolding, ceilings[i]) : one.Run(in[i], isHolding));
+            held += isHolding;
         }
-        return std::pair(out, held);
-    };
-    const auto [oneByOne, held] = limit(1);
-    EXPECT_GT(held, 2000u);
-    EXPECT_LT(held, 100000u) << "it lets go between the bursts";
-    for (const size_t block : {7ul, 219ul, 220ul, 221ul, 735ul, 1024ul, 44100ul}) {
-        const auto [out, heldInBlocks] = limit(block);
-        EXPECT_EQ(heldInBlocks, held) << block;
-        EXPECT_TRUE(out == oneByOne) << block;
+        EXPECT_GT(held, 2000u);
+        if (!ceilings) {
+            EXPECT_LT(held, 100000u) << "it lets go between the bursts";
+        }
+        for (const size_t block : {1ul, 7ul, 219ul, 220ul, 221ul, 735ul, 1024ul, 44100ul}) {
+            Limiter limiter(0.89f);
+            std::vector<float> out = in;
+            size_t heldInBlocks = 0;
+            for (size_t from = 0; from < out.size(); from += block) {
+                const size_t count = std::min(block, out.size() - from);
+                heldInBlocks += limiter.Run(out.data() + from, count, ceilings ? ceilings + from : nullptr);
+            }
+            EXPECT_EQ(heldInBlocks, held) << block;
+            EXPECT_TRUE(out == expected) << block;
+        }
     }
 }
 
