@@ -15,6 +15,29 @@ void Bitmap::Paste(const Bitmap& source, int x, int y) {
     }
 }
 
+PackedBitmap::PackedBitmap(const Bitmap& bitmap) : width(bitmap.Width()), height(bitmap.Height()) {
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const Pixel pixel = bitmap.At(x, y);
+            if (!colors.empty() && colors.back() == pixel && lengths.back() < UINT16_MAX) {
+                ++lengths.back();
+            } else {
+                colors.push_back(pixel);
+                lengths.push_back(1);
+            }
+        }
+    }
+    colors.shrink_to_fit();
+    lengths.shrink_to_fit();
+}
+
+Bitmap PackedBitmap::Unpack() const {
+    Bitmap bitmap(width, height);
+    Pixel* next = width > 0 ? &bitmap.At(0, 0) : nullptr;
+    for (size_t run = 0; run < colors.size(); ++run) next = std::fill_n(next, lengths[run], colors[run]);
+    return bitmap;
+}
+
 void Bitmap::SavePng(const std::string& path) const {
     constexpr int channels = sizeof(Pixel);
     if (!stbi_write_png(path.c_str(), width, height, channels, pixels.data(), width * channels)) {

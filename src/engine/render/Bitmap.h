@@ -47,4 +47,23 @@ private:
     std::vector<Pixel> pixels;
 };
 
+/// A bitmap kept as runs of equal pixels, for a picture that waits long before it is drawn. Painted pictures with
+/// clear margins and flat faces take a few times less room so; unpacking gives back every pixel as it was.
+class PackedBitmap {
+public:
+    PackedBitmap() = default;
+    explicit PackedBitmap(const Bitmap& bitmap);
+
+    Bitmap Unpack() const;
+    /// What its pixels take.
+    size_t Bytes() const { return colors.size() * sizeof(Pixel) + lengths.size() * sizeof(uint16_t); }
+
+private:
+    int width = 0;
+    int height = 0;
+    /// The n-th run is `lengths[n]` times `colors[n]`.
+    std::vector<Pixel> colors;
+    std::vector<uint16_t> lengths;
+};
+
 }  // namespace scrap

@@ -58,7 +58,9 @@ Sprite::Sprite(const std::string& name) {
 
 Sprite::Sprite(const std::string& name, Bitmap picture) {
     std::shared_ptr<Entry>& known = RunLocal<SpriteLibrary>().entries[name];
-    if (!known) known = std::make_shared<Entry>(Entry{name, [picture = std::move(picture)] { return picture; }});
+    // It may wait long to be shown, as the map's pictures do.
+    if (!known)
+        known = std::make_shared<Entry>(Entry{name, [packed = PackedBitmap(picture)] { return packed.Unpack(); }});
     entry = known;
 }
 

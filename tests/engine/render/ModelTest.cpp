@@ -123,5 +123,28 @@ TEST_F(ModelTest, SpritesArePaintedWithoutAGraphicsContext) {
     EXPECT_THROW(Sprite("squiggle"), DataError);
 }
 
+TEST_F(ModelTest, APictureMadeAtRunTimeKeepsEveryPixelInLessRoom) {
+    // A flat face on a clear margin, a run longer than a run can count, and a row of noise.
+    Bitmap picture(400, 300);
+    for (int y = 40; y < 260; ++y) {
+        for (int x = 30; x < 370; ++x) picture.At(x, y) = y < 200 ? red : blue;
+    }
+    for (int x = 0; x < 400; ++x) picture.At(x, 299) = {uint8_t(x), uint8_t(x * 7), uint8_t(x * 13), uint8_t(x % 3)};
+    const PackedBitmap packed(picture);
+    EXPECT_LT(packed.Bytes(), size_t(picture.Width()) * picture.Height() * sizeof(Pixel) / 20);
+
+    const Sprite made("made at run time", picture);
+    const SpriteRegion& region = made.Region();
+    const Bitmap& page = region.texture->Pixels();
+    const Vector2Int corner = region.uvMin * Vector2(page.Width(), page.Height());
+    ASSERT_EQ(region.size, Vector2(400, 300));
+    int wrong = 0;
+    for (int y = 0; y < picture.Height(); ++y) {
+        for (int x = 0; x < picture.Width(); ++x) wrong += page.At(corner.x + x, corner.y + y) != picture.At(x, y);
+    }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(PackedBitmap(Bitmap()).Unpack().Width(), 0);
+}
+
 }  // namespace
 }  // namespace scrap
