@@ -51,6 +51,12 @@ void Mesh::UpdateBounds() {
     }
 }
 
+void Mesh::ShrinkToFit() {
+    vertices.shrink_to_fit();
+    vertexBones.shrink_to_fit();
+    for (auto& surface : indices) surface.shrink_to_fit();
+}
+
 glm::mat3 NormalMatrix(const Matrix& transform) {
     const Vector3 x = transform[0], y = transform[1], z = transform[2];
     const glm::mat3 cofactors(glm::cross(y, z), glm::cross(z, x), glm::cross(x, y));

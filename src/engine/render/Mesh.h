@@ -47,6 +47,8 @@ struct Mesh {
     /// Adds the triangles of `part`, bound to no bone.
     void Append(const Mesh& part, const Matrix& transform, Vector4 tint = Vector4(1));
     void UpdateBounds();
+    /// Gives back the room that growing it left over, for a mesh that is kept.
+    void ShrinkToFit();
 };
 
 /// The matrix that turns normals along with `transform`; finite even at scale 0. Normalise what it gives.

@@ -17,7 +17,12 @@ struct BuiltModels : std::unordered_map<std::string, std::shared_ptr<const Mesh>
 Model::Model(const std::string& name) : name(name) {
     if (name.empty()) return;
     std::shared_ptr<const Mesh>& built = RunLocal<BuiltModels>()[name];
-    if (!built) built = std::make_shared<Mesh>(BuildModel(name));
+    if (!built) {
+        // Models stay built for the whole run.
+        Mesh mesh = BuildModel(name);
+        mesh.ShrinkToFit();
+        built = std::make_shared<Mesh>(std::move(mesh));
+    }
     mesh = built;
 }
 
