@@ -1,5 +1,9 @@
 #include "engine/Engine.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/anim/Animator.h"
 #include "engine/audio/Audio.h"
 #include "engine/camera/CameraDirector.h"
@@ -18,7 +22,22 @@
 
 namespace scrap {
 
+namespace {
+
+/// Tunes, pictures and loading take and free blocks of megabytes. By default glibc serves such a block from the
+/// heap once one as large has been freed, and what it frees there is kept for the process as fragments; a fixed
+/// threshold gives each straight from the system, and back to it when it is freed.
+void ReturnLargeBlocks() {
+#ifdef __GLIBC__
+    constexpr int largeBlock = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, largeBlock);
+#endif
+}
+
+}  // namespace
+
 Engine::Engine(const Settings& settings) {
+    ReturnLargeBlocks();
     for (const std::string& root : settings.contentRoots) Content::AddRoot(root);
     Random() = RandomStream(settings.seed);
 }
