@@ -33,9 +33,22 @@ PackedBitmap::PackedBitmap(const Bitmap& bitmap) : width(bitmap.Width()), height
 
 Bitmap PackedBitmap::Unpack() const {
     Bitmap bitmap(width, height);
-    Pixel* next = width > 0 ? &bitmap.At(0, 0) : nullptr;
-    for (size_t run = 0; run < colors.size(); ++run) next = std::fill_n(next, lengths[run], colors[run]);
+    UnpackInto(bitmap, {0, 0});
     return bitmap;
+}
+
+void PackedBitmap::UnpackInto(Bitmap& target, Vector2Int corner) const {
+    int y = 0, x = 0;
+    for (size_t run = 0; run < colors.size(); ++run) {
+        // Runs go on from one row into the next.
+        for (int left = lengths[run]; left > 0;) {
+            const int count = std::min(left, width - x);
+            std::fill_n(target.Row(corner.y + y) + corner.x + x, count, colors[run]);
+            left -= count;
+            x += count;
+            if (x == width) x = 0, ++y;
+        }
+    }
 }
 
 void Bitmap::SavePng(const std::string& path) const {

@@ -35,6 +35,8 @@ public:
     int Height() const { return height; }
     Pixel& At(int x, int y) { return pixels[size_t(y) * width + x]; }
     const Pixel& At(int x, int y) const { return pixels[size_t(y) * width + x]; }
+    const Pixel* Row(int y) const { return pixels.data() + size_t(y) * width; }
+    Pixel* Row(int y) { return pixels.data() + size_t(y) * width; }
 
     /// Copies `source` so that its top left corner is at (x, y); what does not fit is left out.
     void Paste(const Bitmap& source, int x, int y);
@@ -54,7 +56,11 @@ public:
     PackedBitmap() = default;
     explicit PackedBitmap(const Bitmap& bitmap);
 
+    int Width() const { return width; }
+    int Height() const { return height; }
     Bitmap Unpack() const;
+    /// Writes its pixels into `target`, its top left corner at `corner`; it must fit.
+    void UnpackInto(Bitmap& target, Vector2Int corner) const;
     /// What its pixels take.
     size_t Bytes() const { return colors.size() * sizeof(Pixel) + lengths.size() * sizeof(uint16_t); }
 

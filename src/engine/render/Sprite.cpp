@@ -1,5 +1,6 @@
 #include "engine/render/Sprite.h"
 
+#include <optional>
 #include <unordered_map>
 
 #include "engine/core/RunLocal.h"
@@ -18,6 +19,8 @@ struct Sprite::Entry {
     /// As a part of the half width.
     float border = 0;
     SpriteRegion region;
+    /// A picture made at run time, until it is in the atlas. It may wait long to be shown, as the map's do.
+    std::optional<PackedBitmap> made;
 };
 
 namespace {
@@ -58,9 +61,7 @@ Sprite::Sprite(const std::string& name) {
 
 Sprite::Sprite(const std::string& name, Bitmap picture) {
     std::shared_ptr<Entry>& known = RunLocal<SpriteLibrary>().entries[name];
-    // It may wait long to be shown, as the map's pictures do.
-    if (!known)
-        known = std::make_shared<Entry>(Entry{name, [packed = PackedBitmap(picture)] { return packed.Unpack(); }});
+    if (!known) known = std::make_shared<Entry>(Entry{.name = name, .made = PackedBitmap(picture)});
     entry = known;
 }
 
@@ -71,8 +72,12 @@ const std::string& Sprite::Name() const {
 
 const SpriteRegion& Sprite::Region() const {
     Entry& shown = entry ? *entry : *Sprite("square").entry;
-    if (shown.paint) {
-        shown.region = RunLocal<SpriteLibrary>().atlas.Add(shown.paint());
+    SpriteAtlas& atlas = RunLocal<SpriteLibrary>().atlas;
+    if (shown.made) {
+        shown.region = atlas.Add(*shown.made);
+        shown.made.reset();
+    } else if (shown.paint) {
+        shown.region = atlas.Add(shown.paint());
         shown.region.border = shown.border * shown.region.size.x / 2;
         shown.paint = nullptr;
     }

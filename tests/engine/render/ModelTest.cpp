@@ -143,6 +143,11 @@ TEST_F(ModelTest, APictureMadeAtRunTimeKeepsEveryPixelInLessRoom) {
         for (int x = 0; x < picture.Width(); ++x) wrong += page.At(corner.x + x, corner.y + y) != picture.At(x, y);
     }
     EXPECT_EQ(wrong, 0);
+    // Its edges repeat into the padding, so that mipmaps do not bleed in from neighbours.
+    EXPECT_EQ(page.At(corner.x + 399 + 4, corner.y + 299 + 4), picture.At(399, 299));
+    EXPECT_EQ(page.At(corner.x - 4, corner.y + 100), picture.At(0, 100));
+    EXPECT_EQ(page.At(corner.x + 200, corner.y - 4), picture.At(200, 0));
+    EXPECT_EQ(PackedBitmap(picture).Unpack().At(123, 299), picture.At(123, 299));
     EXPECT_EQ(PackedBitmap(Bitmap()).Unpack().Width(), 0);
 }
 

@@ -1,5 +1,7 @@
 #include "engine/render/sprite/SpriteAtlas.h"
 
+#include <algorithm>
+
 namespace scrap {
 
 namespace {
@@ -12,13 +14,34 @@ constexpr int padding = 4;
 
 SpriteRegion SpriteAtlas::Add(const Bitmap& picture) {
     const Vector2Int size(picture.Width(), picture.Height());
+    auto [page, corner] = Place(size);
+    for (int y = 0; y < size.y; ++y) std::copy_n(picture.Row(y), size.x, page.Row(corner.y + y) + corner.x);
+    return Pad(page, corner, size);
+}
+
+SpriteRegion SpriteAtlas::Add(const PackedBitmap& picture) {
+    const Vector2Int size(picture.Width(), picture.Height());
+    auto [page, corner] = Place(size);
+    picture.UnpackInto(page, corner);
+    return Pad(page, corner, size);
+}
+
+std::pair<Bitmap&, Vector2Int> SpriteAtlas::Place(Vector2Int size) {
     const Vector2Int corner = Reserve(size + 2 * padding) + padding;
-    Bitmap& page = pages.back()->EditRows(corner.y - padding, size.y + 2 * padding);
-    for (int y = -padding; y < size.y + padding; ++y) {
-        for (int x = -padding; x < size.x + padding; ++x) {
-            page.At(corner.x + x, corner.y + y) =
-                picture.At(std::clamp(x, 0, size.x - 1), std::clamp(y, 0, size.y - 1));
-        }
+    return {pages.back()->EditRows(corner.y - padding, size.y + 2 * padding), corner};
+}
+
+SpriteRegion SpriteAtlas::Pad(Bitmap& page, Vector2Int corner, Vector2Int size) const {
+    for (int y = 0; y < size.y; ++y) {
+        Pixel* row = page.Row(corner.y + y) + corner.x;
+        std::fill(row - padding, row, row[0]);
+        std::fill(row + size.x, row + size.x + padding, row[size.x - 1]);
+    }
+    const int width = size.x + 2 * padding;
+    for (int y = 1; y <= padding; ++y) {
+        std::copy_n(page.Row(corner.y) + corner.x - padding, width, page.Row(corner.y - y) + corner.x - padding);
+        std::copy_n(page.Row(corner.y + size.y - 1) + corner.x - padding, width,
+                    page.Row(corner.y + size.y - 1 + y) + corner.x - padding);
     }
     const Vector2 pageExtent(page.Width(), page.Height());
     return {pages.back().get(), Vector2(corner) / pageExtent, Vector2(corner + size) / pageExtent, size};

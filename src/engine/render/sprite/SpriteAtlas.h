@@ -12,8 +12,13 @@ namespace scrap {
 class SpriteAtlas {
 public:
     SpriteRegion Add(const Bitmap& picture);
+    SpriteRegion Add(const PackedBitmap& picture);
 
 private:
+    /// Room for a picture of `size` with its padding: the page, and where the picture goes on it.
+    std::pair<Bitmap&, Vector2Int> Place(Vector2Int size);
+    /// Repeats the edges of the picture placed there into its padding.
+    SpriteRegion Pad(Bitmap& page, Vector2Int corner, Vector2Int size) const;
     /// Finds room on the last page, or opens another.
     Vector2Int Reserve(Vector2Int size);
 
