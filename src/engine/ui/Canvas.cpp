@@ -114,41 +114,55 @@ std::vector<DrawnPiece> Canvas::DrawnPieces(const Camera* camera) const {
     });
 }
 
-std::optional<Canvas::InView> Canvas::ViewIn(const Camera& camera, bool keptInView, bool lifted, bool* beyond) const {
+std::optional<Canvas::InView> Canvas::ViewIn(const Camera& camera, bool keptInView, bool lifted, bool* beyond,
+                                             bool measured, const Frustum* frustum) const {
     const Object& object = GetObject();
     Vector3 center = Position();
     const Vector3 scale = object.WorldScale() * unit;
     const float metresPerUnit = std::max(std::abs(scale.x), std::abs(scale.y));
     const float reach = (glm::length(GetRect().Size()) + overhang) * metresPerUnit;
     if (!camera.cullingMask.Contains(object.GetLayer())) return {};
-    if (!camera.ViewFrustum().Touches({center - reach, center + reach})) return {};
+    if (!(frustum ? *frustum : camera.ViewFrustum()).Touches({center - reach, center + reach})) return {};
 
-    const Vector3 oneUnitUp = center + camera.GetObject().Up() * metresPerUnit;
-    const float pixelsPerUnit = camera.WorldToScreenPoint(oneUnitUp).y - camera.WorldToScreenPoint(center).y;
+    const Object& eye = camera.GetObject();
+    const Vector3 place = camera.WorldToScreenPoint(center);
+    const float pixelsPerUnit = camera.WorldToScreenPoint(center + eye.Up() * metresPerUnit).y - place.y;
     constexpr float smallestVisible = 0.02f;
     if (!(pixelsPerUnit > smallestVisible)) return {};
 
-    const Object& eye = camera.GetObject();
     const Quaternion rotation = faceCamera ? eye.Rotation() : object.Rotation();
+    // Kept in view, it is gone while its place is off the screen, and is not worth measuring.
+    const Vector2 screen = Vector2(Screen::Size());
+    if (beyond && keptInView && keepInView && faceCamera &&
+        !(place.x >= 0 && place.y >= 0 && place.x <= screen.x && place.y <= screen.y)) {
+        *beyond = true;
+        return InView{Compose(center, rotation, scale), pixelsPerUnit};
+    }
     const float metresPerPixel = metresPerUnit / pixelsPerUnit;
     // Facing the camera, it keeps its size on the screen as it is moved across it, so that one walk over its widgets
-    // tells where it is drawn after every move.
+    // tells where it is drawn after every move. Its plane is the screen's, which shows it without perspective: a
+    // scale and a move lead from its units to the screen's pixels.
     std::optional<Area> area;
+    if (faceCamera && (measured || (keptInView && keepInView))) {
+        const float pixelsAcross = camera.WorldToScreenPoint(center + eye.Right() * metresPerUnit).x - place.x;
+        const Vector2 pixelsPerMetre = Vector2(pixelsAcross, pixelsPerUnit) / metresPerUnit;
+        area = AreaIn(Compose(Vector3(Vector2(place), 0), noRotation, Vector3(Vector2(scale) * pixelsPerMetre, 0)));
+    } else if (keptInView && keepInView) {
+        area = AreaIn(camera, Compose(center, rotation, scale));
+    }
     const auto move = [&](Vector2 pixels) {
         center += (eye.Right() * pixels.x + eye.Up() * pixels.y) * metresPerPixel;
         if (area) area = area->Moved(pixels);
     };
     // Out of the way of what it was measured to cover where it is kept in view, and then still in view.
-    if (keptInView && keepInView) {
-        area = AreaIn(camera, Compose(center, rotation, scale));
-        if (area) move(IntoView(camera, center, *area, beyond));
-    }
+    if (keptInView && keepInView && area) move(IntoView(camera, center, *area, beyond));
+    const std::optional<Area> unlifted = area;
     if (lifted && wayLift != 0) {
         move({0, wayLift});
         if (area && keptInView) move(IntoView(camera, center, *area, nullptr));
     }
-    if (!faceCamera) area.reset();
-    return InView{Compose(center, rotation, scale), pixelsPerUnit, area};
+    if (!faceCamera) return InView{Compose(center, rotation, scale), pixelsPerUnit};
+    return InView{Compose(center, rotation, scale), pixelsPerUnit, area, unlifted};
 }
 
 Vector2 Canvas::IntoView(const Camera& camera, Vector3 center, const Area& area, bool* beyond) const {
@@ -200,9 +214,43 @@ std::optional<Area> Canvas::AreaIn(const Camera& camera, const Matrix& matrix) c
     return area;
 }
 
+std::optional<Area> Canvas::AreaIn(const Matrix& toPixels) const {
+    const Area area = CanvasWalk(*this, toPixels, CanvasWalk::Purpose::Drawing).DrawnArea();
+    if (area.min.x > area.max.x) return {};
+    return area;
+}
+
 void Canvas::GiveWayAll() {
     const Camera* camera = Camera::Main();
-    std::vector<KeptInSight::Sight> kept = camera ? KeptInSight::OnScreen(*camera) : std::vector<KeptInSight::Sight>();
+    const std::vector<Canvas*>& all = RunLocal<Canvases>().inWorld;
+    // Each is measured once, where it hangs now, lifted and not.
+    std::vector<std::optional<InView>> views(all.size());
+    std::vector<char> beyond(all.size(), 0);
+    std::vector<char> hidden(all.size(), 0);
+    if (camera) {
+        const Frustum& frustum = camera->ViewFrustum();
+        for (size_t i = 0; i < all.size(); ++i) {
+            // Faded out by its own group, it draws nothing, and covers nothing, wherever it is.
+            const CanvasGroup* group = all[i]->GetRect().Group();
+            if (group && group->IsEnabled() && group->Alpha() <= 0 &&
+                !CanvasGroup::IsAnyIgnoringBelow(all[i]->GetObject())) {
+                hidden[i] = 1;
+                continue;
+            }
+            bool isBeyond = false;
+            views[i] = all[i]->ViewIn(*camera, true, true, &isBeyond, all[i]->giveWay != GiveWay::Never, &frustum);
+            beyond[i] = isBeyond ? 1 : 0;
+        }
+    }
+    const auto areaOf = [&](const Canvas& canvas) -> std::optional<Area> {
+        const auto at = std::ranges::find(all, &canvas);
+        if (at == all.end() || canvas.giveWay == GiveWay::Never) return canvas.AreaOnScreen(*camera, true);
+        const std::optional<InView>& view = views[static_cast<size_t>(at - all.begin())];
+        if (!view) return {};
+        return canvas.faceCamera ? view->area : canvas.AreaIn(*camera, view->matrix);
+    };
+    std::vector<KeptInSight::Sight> kept =
+        camera ? KeptInSight::OnScreen(*camera, areaOf) : std::vector<KeptInSight::Sight>();
     // Quick enough to clear the way as one walks in, slow enough not to flicker at an edge.
     constexpr float fadeSeconds = 0.25f;
     constexpr float moveRate = 20;
@@ -228,19 +276,19 @@ void Canvas::GiveWayAll() {
         return std::any_of(kept.begin(), kept.begin() + static_cast<std::ptrdiff_t>(keptByThemselves),
                            [canvas](const KeptInSight::Sight& sight) { return sight.canvas == canvas; });
     };
-    for (Canvas* canvas : RunLocal<Canvases>().inWorld) {
-        bool beyond = false;
-        std::optional<InView> view;
-        if (camera) view = canvas->ViewIn(*camera, true, true, &beyond);
+    // Where each of them hangs, kept in view but not lifted out of the way.
+    std::vector<std::optional<Area>> hangs;
+    const std::optional<Area> nowhere;
+    for (size_t i = 0; i < all.size(); ++i) {
+        Canvas* canvas = all[i];
+        const std::optional<InView>& view = views[i];
         if (canvas->keepInView) {
-            beyond |= !view;
-            // Gone at once, back gradually, so that it does not flicker on an edge.
-            canvas->viewAlpha = beyond ? 0 : std::min(1.0f, canvas->viewAlpha + step);
+            // Gone at once, back gradually, so that it does not flicker on an edge; faded out, it shows straight away
+            // when it is faded in, unless it is beyond the edge then.
+            canvas->viewAlpha = hidden[i] ? 1 : beyond[i] || !view ? 0 : std::min(1.0f, canvas->viewAlpha + step);
         }
         if (canvas->giveWay == GiveWay::Never) continue;
-        const std::optional<Area> area = !view        ? std::nullopt
-                                         : view->area ? view->area
-                                                      : canvas->AreaIn(*camera, view->matrix);
+        const std::optional<Area> area = view ? areaOf(*canvas) : std::nullopt;
         if (!area) {
             canvas->hasGivenWay = false;
             canvas->gaveWayTo.clear();
@@ -248,6 +296,7 @@ void Canvas::GiveWayAll() {
         }
         shown.push_back(canvas);
         drawn.push_back(*area);
+        hangs.push_back(canvas->wayLift == 0 ? area : view->unlifted ? view->unlifted : canvas->AreaOnScreen(*camera));
         // Every label of the world that gives way is also one that others give way to, so that of two signs or
         // bubbles on each other one clears the other.
         if (canvas->DrawnAlpha() > 0 && !isKept(canvas)) kept.push_back({*area, false, canvas});
@@ -278,15 +327,13 @@ void Canvas::GiveWayAll() {
         Canvas* canvas = shown[index];
         // Measured where it hangs, kept in view, not where it was moved to, so that it stays moved while it would
         // cover.
-        const std::optional<Area> area = kept.empty()           ? std::nullopt
-                                         : canvas->wayLift == 0 ? std::optional<Area>(drawn[index])
-                                                                : canvas->AreaOnScreen(*camera);
+        const std::optional<Area>& area = kept.empty() ? nowhere : hangs[index];
         float lift = 0;
         float drop = 0;
         bool fade = false;
         float faded = fadedOverThing;
         const bool rises = canvas->giveWay == GiveWay::Rise;
-        const auto givesWayTo = [canvas, camera](const Canvas& label) {
+        const auto givesWayTo = [canvas, camera, &all](const Canvas& label) {
             // Of two labels of the world, one gives way to the other: that of a later queue, such as a damage
             // number to a speech bubble, and in the same queue the farther to the nearer, which is drawn over it.
             if (&label == canvas) return false;
@@ -300,7 +347,6 @@ void Canvas::GiveWayAll() {
             const float toItself = Distance(canvas->Position(), eye);
             if (toLabel != toItself) return toLabel < toItself;
             // At one place, such as two counters that pop up together, the later gives way.
-            const std::vector<Canvas*>& all = RunLocal<Canvases>().inWorld;
             return std::ranges::find(all, &label) < std::ranges::find(all, canvas);
         };
         // Where it may not end up: on a widget, or on a label that it gives way to.

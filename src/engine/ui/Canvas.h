@@ -10,6 +10,7 @@ namespace scrap {
 class Camera;
 class DrawContext;
 class DrawList;
+class Frustum;
 
 NAMED_ENUM(CanvasSpace, Screen, World);
 /// What a world canvas does while it covers something kept in sight (see `KeptInSight`): nothing; fade down; or
@@ -66,12 +67,18 @@ private:
         float pixelsPerUnit;
         /// The pixels its widgets cover, where that was measured on the way.
         std::optional<Area> area;
+        /// The same before it was lifted out of the way.
+        std::optional<Area> unlifted;
     };
-    /// `beyond` tells whether it was slid in as far as it may go and still does not fit.
-    std::optional<InView> ViewIn(const Camera& camera, bool keptInView, bool lifted, bool* beyond = nullptr) const;
+    /// `beyond` tells whether it was slid in as far as it may go and still does not fit. `measured` asks for the
+    /// areas where it faces the camera, which costs one walk over its widgets.
+    std::optional<InView> ViewIn(const Camera& camera, bool keptInView, bool lifted, bool* beyond = nullptr,
+                                 bool measured = false, const Frustum* frustum = nullptr) const;
     /// The pixels its widgets cover, kept in view, and lifted out of the way or not.
     std::optional<Area> AreaOnScreen(const Camera& camera, bool lifted = false) const;
     std::optional<Area> AreaIn(const Camera& camera, const Matrix& matrix) const;
+    /// The same from a matrix that leads to the screen's pixels.
+    std::optional<Area> AreaIn(const Matrix& toPixels) const;
     /// The move, in pixels, that brings `area`, drawn at `center`, back into view.
     Vector2 IntoView(const Camera& camera, Vector3 center, const Area& area, bool* beyond) const;
     /// The alpha that it is drawn with, after giving way and keeping in view.

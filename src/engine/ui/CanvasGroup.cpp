@@ -30,9 +30,9 @@ void CanvasGroup::SetIgnoreParents(bool value) {
     AddUnique(RunLocal<IgnoringGroups>(), this);
 }
 
-bool CanvasGroup::IsAnyIgnoringBelow(const Object& object) {
+bool CanvasGroup::IsAnyIgnoringBelow(const Object& object, bool faded) {
     return std::ranges::any_of(RunLocal<IgnoringGroups>(), [&](const Ref<CanvasGroup>& group) {
-        return group && group->ignoreParents && group->IsActiveAndEnabled() && group->alpha > 0 &&
+        return group && group->ignoreParents && group->IsActiveAndEnabled() && (faded || group->alpha > 0) &&
                group->GetObject().IsUnder(object);
     });
 }

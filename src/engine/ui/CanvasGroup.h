@@ -22,8 +22,9 @@ public:
     void SetInput(bool value) { interactable = blocksRays = value; }
     bool IgnoresParents() const { return ignoreParents; }
     void SetIgnoreParents(bool value);
-    /// Whether some group below `object` may show though `object` is faded out.
-    static bool IsAnyIgnoringBelow(const Object& object);
+    /// Whether some group below `object` may show though `object` is faded out, or with `faded`, also one that is
+    /// itself faded out, such as one that may still catch presses where `object` lets them through.
+    static bool IsAnyIgnoringBelow(const Object& object, bool faded = false);
 
     /// The group is the target, apart from its object.
     Tween TweenAlpha(float end, float duration);

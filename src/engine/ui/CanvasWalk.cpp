@@ -26,6 +26,8 @@ CanvasWalk::CanvasWalk(const Canvas& canvas, const Matrix& rootMatrix, Purpose p
     const Object* above = canvas.GetObject().Parent();
     GroupState groups = above ? GroupState::Of(*above) : GroupState();
     groups.alpha *= alpha;
+    // Enough for most labels at once, rather than growing step by step.
+    placements.reserve(32);
     Visit({.rect = &canvas.GetRect(), .matrix = rootMatrix, .groups = groups});
     // The list can grow while it is walked.
     for (size_t i = 0; i < putOnTop.size(); ++i) Visit(putOnTop[i]);
@@ -40,6 +42,9 @@ void CanvasWalk::Visit(Placement placement) {
             placement.greyedOut |= !rect.control->IsInteractable();
             placement.matrix *= Compose(Vector3(0), noRotation, Vector3(rect.control->FeedbackScale()));
         }
+    } else if (!placement.groups.blocksRays && !CanvasGroup::IsAnyIgnoringBelow(rect.GetObject(), true)) {
+        // Presses pass through all of it, as through a hidden panel.
+        return;
     }
     placements.push_back(placement);
 
@@ -80,19 +85,8 @@ void CanvasWalk::Paint(Painter& painter) const {
     }
 }
 
-Area CanvasWalk::DrawnArea(const std::function<Vector2(Vector3)>& project) const {
-    // By the ink of its texts rather than their rectangles, which may be far wider.
-    Area drawn{Vector2(infinity), Vector2(-infinity)};
-    for (const DrawnPiece& piece : Pieces(project)) {
-        if (piece.kind == DrawnPiece::Kind::Particle) continue;
-        drawn.min = glm::min(drawn.min, piece.area.min);
-        drawn.max = glm::max(drawn.max, piece.area.max);
-    }
-    return drawn;
-}
-
-std::vector<DrawnPiece> CanvasWalk::Pieces(const std::function<Vector2(Vector3)>& project) const {
-    std::vector<DrawnPiece> pieces;
+template <class Project, class Take>
+void CanvasWalk::EachPiece(const Project& project, const Take& take) const {
     const auto through = [&](const Matrix& matrix, const Area& area) {
         Area drawn{Vector2(infinity), Vector2(-infinity)};
         for (const Vector2& corner :
@@ -112,18 +106,41 @@ std::vector<DrawnPiece> CanvasWalk::Pieces(const std::function<Vector2(Vector3)>
             const float alpha = graphic->Alpha() * placement.groups.alpha;
             if (auto* text = dynamic_cast<Text*>(graphic)) {
                 if (const std::optional<Area> ink = text->InkArea(own)) {
-                    pieces.push_back({DrawnPiece::Kind::Text, graphic, through(placement.matrix, *ink), alpha});
+                    take(DrawnPiece{DrawnPiece::Kind::Text, graphic, through(placement.matrix, *ink), alpha});
                 }
             } else if (auto* image = dynamic_cast<Image*>(graphic)) {
                 const DrawnPiece::Kind kind = image->GetSprite() ? DrawnPiece::Kind::Icon : DrawnPiece::Kind::Panel;
-                pieces.push_back({kind, graphic, through(placement.matrix, own), alpha});
+                take(DrawnPiece{kind, graphic, through(placement.matrix, own), alpha});
             } else if (auto* particles = dynamic_cast<CanvasParticles*>(graphic)) {
                 for (const Area& quad : particles->QuadAreas(own)) {
-                    pieces.push_back({DrawnPiece::Kind::Particle, graphic, through(placement.matrix, quad), alpha});
+                    take(DrawnPiece{DrawnPiece::Kind::Particle, graphic, through(placement.matrix, quad), alpha});
                 }
             }
         }
     }
+}
+
+template <class Project>
+Area CanvasWalk::DrawnAreaThrough(const Project& project) const {
+    // By the ink of its texts rather than their rectangles, which may be far wider.
+    Area drawn{Vector2(infinity), Vector2(-infinity)};
+    EachPiece(project, [&drawn](const DrawnPiece& piece) {
+        if (piece.kind == DrawnPiece::Kind::Particle) return;
+        drawn.min = glm::min(drawn.min, piece.area.min);
+        drawn.max = glm::max(drawn.max, piece.area.max);
+    });
+    return drawn;
+}
+
+Area CanvasWalk::DrawnArea(const std::function<Vector2(Vector3)>& project) const { return DrawnAreaThrough(project); }
+
+Area CanvasWalk::DrawnArea() const {
+    return DrawnAreaThrough([](Vector3 point) { return Vector2(point); });
+}
+
+std::vector<DrawnPiece> CanvasWalk::Pieces(const std::function<Vector2(Vector3)>& project) const {
+    std::vector<DrawnPiece> pieces;
+    EachPiece(project, [&pieces](const DrawnPiece& piece) { pieces.push_back(piece); });
     return pieces;
 }
 

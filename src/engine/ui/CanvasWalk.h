@@ -38,6 +38,8 @@ public:
     /// What its texts, pictures and panels cover, through `project` from the root matrix's space; empty (min above
     /// max) if nothing.
     Area DrawnArea(const std::function<Vector2(Vector3)>& project) const;
+    /// The same where the root matrix leads to the screen's pixels.
+    Area DrawnArea() const;
 
     /// What it draws, in drawing order, through `project` from the root matrix's space.
     std::vector<DrawnPiece> Pieces(const std::function<Vector2(Vector3)>& project) const;
@@ -46,6 +48,11 @@ private:
     void Visit(Placement placement);
     void VisitChild(Rect& child, const Placement& parent);
     static bool Catches(const Placement& placement, Vector2 pixels);
+    /// Each thing that it draws, through `project` from the root matrix's space, in drawing order.
+    template <class Project, class Take>
+    void EachPiece(const Project& project, const Take& take) const;
+    template <class Project>
+    Area DrawnAreaThrough(const Project& project) const;
 
     Purpose purpose;
     bool onScreen;

@@ -1,5 +1,7 @@
 #include "engine/ui/KeptInSight.h"
 
+#include <algorithm>
+
 #include "engine/core/RunLocal.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -12,21 +14,38 @@ struct Kept {
     std::vector<KeptInSight*> enabled;
 };
 
-/// A widget of `canvas` with all that it draws, such as icons that stand out of its rows.
-Area DrawnArea(const Canvas& canvas, const Rect& rect) {
+/// A widget with all that it draws, such as icons that stand out of its rows, through `toScreen` from the world.
+Area DrawnArea(const Matrix& toScreen, const Rect& rect) {
     const Area local = rect.LocalArea();
-    const Vector2 a = canvas.ToScreen(rect.GetObject().TransformPoint(Vector3(local.min, 0)));
-    const Vector2 b = canvas.ToScreen(rect.GetObject().TransformPoint(Vector3(local.max, 0)));
+    const Matrix matrix = toScreen * rect.GetObject().WorldMatrix();
+    const Vector2 a = matrix * Vector4(local.min, 0, 1);
+    const Vector2 b = matrix * Vector4(local.max, 0, 1);
     Area area{glm::min(a, b), glm::max(a, b)};
     for (const Object* child : rect.GetObject().Children()) {
         if (!child->IsActive() || child->LocalScale().x <= 0) continue;
         const Rect* inner = child->GetComponent<Rect>();
         if (!inner) continue;
-        const Area drawn = DrawnArea(canvas, *inner);
+        const Area drawn = DrawnArea(toScreen, *inner);
         area = {glm::min(area.min, drawn.min), glm::max(area.max, drawn.max)};
     }
     return area;
 }
+
+/// What the groups above objects add up to, for many objects of a few trees.
+class Groups {
+public:
+    GroupState Of(const Object& object) {
+        const auto known = std::ranges::find(states, &object, &std::pair<const Object*, GroupState>::first);
+        if (known != states.end()) return known->second;
+        const GroupState above = object.Parent() ? Of(*object.Parent()) : GroupState();
+        const GroupState state = above.Through(object.GetComponent<CanvasGroup>());
+        states.emplace_back(&object, state);
+        return state;
+    }
+
+private:
+    std::vector<std::pair<const Object*, GroupState>> states;
+};
 
 }  // namespace
 
@@ -36,18 +55,34 @@ void KeptInSight::Describe(Fields<KeptInSight>& fields) { FIELDS(center, size); 
 
 void KeptInSight::OnEnable() { RunLocal<Kept>().enabled.push_back(this); }
 
+const Canvas* KeptInSight::CanvasOf(const Rect& rect) const {
+    // Asked every frame, and it changes only when the widget is moved to another canvas.
+    const Object& object = GetObject();
+    if (!canvas || !(&canvas->GetObject() == &object || object.IsUnder(canvas->GetObject()))) {
+        canvas = rect.GetCanvas();
+    }
+    return canvas.Get();
+}
+
 void KeptInSight::OnDisable() { std::erase(RunLocal<Kept>().enabled, this); }
 
-std::vector<KeptInSight::Sight> KeptInSight::OnScreen(const Camera& camera) {
+std::vector<KeptInSight::Sight> KeptInSight::OnScreen(const Camera& camera,
+                                                      const std::function<std::optional<Area>(const Canvas&)>& areaOf) {
     std::vector<Sight> sights;
+    Groups groups;
     for (const KeptInSight* kept : RunLocal<Kept>().enabled) {
         const Object& object = kept->GetObject();
         if (const Rect* rect = object.GetComponent<Rect>()) {
-            const Canvas* canvas = rect->GetCanvas();
-            if (!canvas || GroupState::Of(object).alpha <= 0 || object.WorldScale().y <= 0) continue;
+            const Canvas* canvas = kept->CanvasOf(*rect);
+            if (!canvas) continue;
+            // Where the canvas is out of view, the rest is not worth asking.
+            const std::optional<Area> area = canvas->IsOnScreen() ? std::nullopt : areaOf(*canvas);
+            if (!canvas->IsOnScreen() && !area) continue;
+            if (groups.Of(object).alpha <= 0 || object.WorldScale().y <= 0) continue;
             if (canvas->IsOnScreen()) {
-                sights.push_back({DrawnArea(*canvas, *rect), true});
-            } else if (const std::optional<Area> area = canvas->AreaOnScreen(camera, true)) {
+                const Matrix toScreen = Canvas::ScreenMatrix() * glm::inverse(canvas->GetObject().WorldMatrix());
+                sights.push_back({DrawnArea(toScreen, *rect), true});
+            } else {
                 sights.push_back({*area, false, canvas});
             }
             continue;

@@ -64,6 +64,8 @@ public:
 
     /// Null while it stands on none.
     Canvas* GetCanvas() const;
+    /// The group on its own object, if any.
+    const CanvasGroup* Group() const { return group.Get(); }
 
 protected:
     void Validate() override;
