@@ -144,8 +144,8 @@ std::optional<Canvas::InView> Canvas::ViewIn(const Camera& camera, bool keptInVi
     // scale and a move lead from its units to the screen's pixels.
     std::optional<Area> area;
     if (faceCamera && (measured || (keptInView && keepInView))) {
-        const float pixelsAcross = camera.WorldToScreenPoint(center + eye.Right() * metresPerUnit).x - place.x;
-        const Vector2 pixelsPerMetre = Vector2(pixelsAcross, pixelsPerUnit) / metresPerUnit;
+        // The screen's pixels are square.
+        const float pixelsPerMetre = pixelsPerUnit / metresPerUnit;
         area = AreaIn(Compose(Vector3(Vector2(place), 0), noRotation, Vector3(Vector2(scale) * pixelsPerMetre, 0)));
     } else if (keptInView && keepInView) {
         area = AreaIn(camera, Compose(center, rotation, scale));
@@ -224,9 +224,12 @@ void Canvas::GiveWayAll() {
     const Camera* camera = Camera::Main();
     const std::vector<Canvas*>& all = RunLocal<Canvases>().inWorld;
     // Each is measured once, where it hangs now, lifted and not.
-    std::vector<std::optional<InView>> views(all.size());
-    std::vector<char> beyond(all.size(), 0);
-    std::vector<char> hidden(all.size(), 0);
+    struct Look {
+        std::optional<InView> view;
+        bool beyond = false;
+        bool hidden = false;
+    };
+    std::vector<Look> looks(all.size());
     if (camera) {
         const Frustum& frustum = camera->ViewFrustum();
         for (size_t i = 0; i < all.size(); ++i) {
@@ -234,20 +237,21 @@ void Canvas::GiveWayAll() {
             const CanvasGroup* group = all[i]->GetRect().Group();
             if (group && group->IsEnabled() && group->Alpha() <= 0 &&
                 !CanvasGroup::IsAnyIgnoringBelow(all[i]->GetObject())) {
-                hidden[i] = 1;
+                looks[i].hidden = true;
                 continue;
             }
-            bool isBeyond = false;
-            views[i] = all[i]->ViewIn(*camera, true, true, &isBeyond, all[i]->giveWay != GiveWay::Never, &frustum);
-            beyond[i] = isBeyond ? 1 : 0;
+            looks[i].view =
+                all[i]->ViewIn(*camera, true, true, &looks[i].beyond, all[i]->giveWay != GiveWay::Never, &frustum);
         }
     }
+    const auto areaIn = [&camera](const Canvas& canvas, const std::optional<InView>& view) -> std::optional<Area> {
+        if (!view) return {};
+        return canvas.faceCamera ? view->area : canvas.AreaIn(*camera, view->matrix);
+    };
     const auto areaOf = [&](const Canvas& canvas) -> std::optional<Area> {
         const auto at = std::ranges::find(all, &canvas);
         if (at == all.end() || canvas.giveWay == GiveWay::Never) return canvas.AreaOnScreen(*camera, true);
-        const std::optional<InView>& view = views[static_cast<size_t>(at - all.begin())];
-        if (!view) return {};
-        return canvas.faceCamera ? view->area : canvas.AreaIn(*camera, view->matrix);
+        return areaIn(canvas, looks[static_cast<size_t>(at - all.begin())].view);
     };
     std::vector<KeptInSight::Sight> kept =
         camera ? KeptInSight::OnScreen(*camera, areaOf) : std::vector<KeptInSight::Sight>();
@@ -270,6 +274,9 @@ void Canvas::GiveWayAll() {
     std::vector<Canvas*> shown;
     // Where each of them is drawn, which is also where it hangs while it has not moved out of the way.
     std::vector<Area> drawn;
+    shown.reserve(all.size());
+    drawn.reserve(all.size());
+    kept.reserve(kept.size() + all.size());
     // Those kept in sight by themselves are listed already.
     const size_t keptByThemselves = kept.size();
     const auto isKept = [&kept, keptByThemselves](const Canvas* canvas) {
@@ -278,17 +285,20 @@ void Canvas::GiveWayAll() {
     };
     // Where each of them hangs, kept in view but not lifted out of the way.
     std::vector<std::optional<Area>> hangs;
+    hangs.reserve(all.size());
     const std::optional<Area> nowhere;
     for (size_t i = 0; i < all.size(); ++i) {
         Canvas* canvas = all[i];
-        const std::optional<InView>& view = views[i];
+        const std::optional<InView>& view = looks[i].view;
         if (canvas->keepInView) {
             // Gone at once, back gradually, so that it does not flicker on an edge; faded out, it shows straight away
             // when it is faded in, unless it is beyond the edge then.
-            canvas->viewAlpha = hidden[i] ? 1 : beyond[i] || !view ? 0 : std::min(1.0f, canvas->viewAlpha + step);
+            canvas->viewAlpha = looks[i].hidden            ? 1
+                                : looks[i].beyond || !view ? 0
+                                                           : std::min(1.0f, canvas->viewAlpha + step);
         }
         if (canvas->giveWay == GiveWay::Never) continue;
-        const std::optional<Area> area = view ? areaOf(*canvas) : std::nullopt;
+        const std::optional<Area> area = areaIn(*canvas, view);
         if (!area) {
             canvas->hasGivenWay = false;
             canvas->gaveWayTo.clear();

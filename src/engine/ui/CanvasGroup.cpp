@@ -44,7 +44,13 @@ Tween CanvasGroup::TweenAlpha(float end, float duration) {
 
 GroupState GroupState::Of(const Object& object) {
     const GroupState above = object.Parent() ? Of(*object.Parent()) : GroupState();
-    return above.Through(object.GetComponent<CanvasGroup>());
+    return above.Through(GroupOn(object));
+}
+
+const CanvasGroup* GroupState::GroupOn(const Object& object) {
+    // A group lives in a rectangle, which knows it.
+    const Rect* rect = object.GetComponent<Rect>();
+    return rect ? rect->Group() : nullptr;
 }
 
 GroupState GroupState::Through(const CanvasGroup* group) const {

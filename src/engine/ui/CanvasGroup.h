@@ -51,6 +51,8 @@ struct GroupState {
     bool blocksRays = true;
 
     static GroupState Of(const Object& object);
+    /// The group on `object` itself, if any.
+    static const CanvasGroup* GroupOn(const Object& object);
     /// The state below `group`, which may be null.
     GroupState Through(const CanvasGroup* group) const;
 };

@@ -49,7 +49,8 @@ void CanvasWalk::Visit(Placement placement) {
     placements.push_back(placement);
 
     if (rect.clip && onScreen) {
-        const Area own = BoundsOnScreen(rect.LocalArea(), placement.matrix);
+        const Area own =
+            purpose == Purpose::Drawing ? BoundsOnScreen(rect.LocalArea(), placement.matrix) : rect.ScreenArea();
         placement.clip = placement.clip ? placement.clip->Intersection(own) : own;
     }
     for (const Ref<Rect>& child : rect.ChildRects()) VisitChild(*child, placement);
@@ -62,8 +63,11 @@ void CanvasWalk::VisitChild(Rect& child, const Placement& parent) {
 
     Placement placement = parent;
     placement.rect = &child;
-    placement.matrix *= Compose(object.LocalPosition(), object.LocalRotation(), scale);
-    placement.scale *= std::max(std::abs(scale.x), std::abs(scale.y));
+    // A press is tested against each rectangle as the objects place it; only drawing needs the way down.
+    if (purpose == Purpose::Drawing) {
+        placement.matrix *= Compose(object.LocalPosition(), object.LocalRotation(), scale);
+        placement.scale *= std::max(std::abs(scale.x), std::abs(scale.y));
+    }
     if (child.onTop) {
         placement.clip.reset();
         putOnTop.push_back(placement);

@@ -14,9 +14,9 @@ class Painter;
 /// A rectangle with all that it takes from those above it.
 struct Placement {
     Rect* rect = nullptr;
-    /// From its own space to the screen's pixels, or to the world.
+    /// From its own space to the screen's pixels, or to the world; only for drawing.
     Matrix matrix{1};
-    /// Of that space against the canvas's.
+    /// Of that space against the canvas's; only for drawing.
     float scale = 1;
     GroupState groups{};
     std::optional<Area> clip{};

@@ -34,11 +34,13 @@ Area DrawnArea(const Matrix& toScreen, const Rect& rect) {
 /// What the groups above objects add up to, for many objects of a few trees.
 class Groups {
 public:
+    Groups() { states.reserve(64); }
+
     GroupState Of(const Object& object) {
         const auto known = std::ranges::find(states, &object, &std::pair<const Object*, GroupState>::first);
         if (known != states.end()) return known->second;
         const GroupState above = object.Parent() ? Of(*object.Parent()) : GroupState();
-        const GroupState state = above.Through(object.GetComponent<CanvasGroup>());
+        const GroupState state = above.Through(GroupState::GroupOn(object));
         states.emplace_back(&object, state);
         return state;
     }
