@@ -232,6 +232,7 @@ void Canvas::GiveWayAll() {
     std::vector<Look> looks(all.size());
     if (camera) {
         const Frustum& frustum = camera->ViewFrustum();
+        const Vector3 eye = camera->GetObject().Position();
         for (size_t i = 0; i < all.size(); ++i) {
             // Faded out by its own group, it draws nothing, and covers nothing, wherever it is.
             const CanvasGroup* group = all[i]->GetRect().Group();
@@ -242,6 +243,7 @@ void Canvas::GiveWayAll() {
             }
             looks[i].view =
                 all[i]->ViewIn(*camera, true, true, &looks[i].beyond, all[i]->giveWay != GiveWay::Never, &frustum);
+            if (looks[i].view) all[i]->eyeDistance = Distance(all[i]->Position(), eye);
         }
     }
     const auto areaIn = [&camera](const Canvas& canvas, const std::optional<InView>& view) -> std::optional<Area> {
@@ -316,10 +318,9 @@ void Canvas::GiveWayAll() {
     std::vector<size_t> ranked(shown.size());
     std::iota(ranked.begin(), ranked.end(), size_t{0});
     if (camera) {
-        const Vector3 eye = camera->GetObject().Position();
         std::ranges::stable_sort(ranked, [&](size_t a, size_t b) {
             if (shown[a]->queue != shown[b]->queue) return shown[a]->queue < shown[b]->queue;
-            return Distance(shown[a]->Position(), eye) < Distance(shown[b]->Position(), eye);
+            return shown[a]->eyeDistance < shown[b]->eyeDistance;
         });
     }
     // Where it is drawn once placed, for those placed after it.
@@ -333,6 +334,8 @@ void Canvas::GiveWayAll() {
             kept.push_back({moved, false, canvas});
         }
     };
+    // Whether the one being placed gives way to each of those kept in sight.
+    std::vector<char> gives;
     for (const size_t index : ranked) {
         Canvas* canvas = shown[index];
         // Measured where it hangs, kept in view, not where it was moved to, so that it stays moved while it would
@@ -343,7 +346,7 @@ void Canvas::GiveWayAll() {
         bool fade = false;
         float faded = fadedOverThing;
         const bool rises = canvas->giveWay == GiveWay::Rise;
-        const auto givesWayTo = [canvas, camera, &all](const Canvas& label) {
+        const auto givesWayTo = [canvas, &all](const Canvas& label) {
             // Of two labels of the world, one gives way to the other: that of a later queue, such as a damage
             // number to a speech bubble, and in the same queue the farther to the nearer, which is drawn over it.
             if (&label == canvas) return false;
@@ -352,22 +355,23 @@ void Canvas::GiveWayAll() {
             if (std::ranges::find(canvas->gaveWayTo, &label) != canvas->gaveWayTo.end()) return true;
             if (std::ranges::find(label.gaveWayTo, canvas) != label.gaveWayTo.end()) return false;
             if (label.queue != canvas->queue) return label.queue < canvas->queue;
-            const Vector3 eye = camera->GetObject().Position();
-            const float toLabel = Distance(label.Position(), eye);
-            const float toItself = Distance(canvas->Position(), eye);
-            if (toLabel != toItself) return toLabel < toItself;
+            if (label.eyeDistance != canvas->eyeDistance) return label.eyeDistance < canvas->eyeDistance;
             // At one place, such as two counters that pop up together, the later gives way.
             return std::ranges::find(all, &label) < std::ranges::find(all, canvas);
         };
         // Where it may not end up: on a widget, or on a label that it gives way to.
         std::vector<Area> barred;
-        for (const KeptInSight::Sight& sight : kept) {
-            if (sight.isWidget || (sight.canvas && givesWayTo(*sight.canvas))) barred.push_back(sight.area);
+        gives.assign(kept.size(), 0);
+        for (size_t k = 0; k < kept.size(); ++k) {
+            const KeptInSight::Sight& sight = kept[k];
+            gives[k] = sight.canvas && givesWayTo(*sight.canvas);
+            if (sight.isWidget || gives[k]) barred.push_back(sight.area);
         }
         std::vector<const Canvas*> gaveWayTo;
-        for (const KeptInSight::Sight& sight : kept) {
+        for (size_t k = 0; k < kept.size(); ++k) {
+            const KeptInSight::Sight& sight = kept[k];
             if (!area || !sight.area.Overlaps(*area)) continue;
-            if (sight.canvas && !givesWayTo(*sight.canvas)) continue;
+            if (sight.canvas && !gives[k]) continue;
             if (sight.canvas) gaveWayTo.push_back(sight.canvas);
             if (!sight.isWidget && !sight.canvas && !canvas->clearsThings) continue;
             // A thing is cleared by rising over it and a widget of the interface by sinking below it, unless that

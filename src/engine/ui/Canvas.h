@@ -109,6 +109,8 @@ private:
     bool hasGivenWay = false;
     /// The labels that it gave way to when last placed, and goes on giving way to while it meets them.
     std::vector<const Canvas*> gaveWayTo;
+    /// How far it was from the camera when it was last placed.
+    float eyeDistance = 0;
     /// Its place among the see-through things of the world: see `Material::renderQueue`.
     int queue = 4000;
 };
