@@ -226,6 +226,8 @@ void Canvas::GiveWayAll() {
     // Each is measured once, where it hangs now, lifted and not.
     struct Look {
         std::optional<InView> view;
+        /// Where it is drawn, for those that give way.
+        std::optional<Area> area;
         bool beyond = false;
         bool hidden = false;
     };
@@ -246,14 +248,15 @@ void Canvas::GiveWayAll() {
             if (looks[i].view) all[i]->eyeDistance = Distance(all[i]->Position(), eye);
         }
     }
-    const auto areaIn = [&camera](const Canvas& canvas, const std::optional<InView>& view) -> std::optional<Area> {
-        if (!view) return {};
-        return canvas.faceCamera ? view->area : canvas.AreaIn(*camera, view->matrix);
-    };
+    for (size_t i = 0; i < all.size(); ++i) {
+        const std::optional<InView>& view = looks[i].view;
+        if (!view || all[i]->giveWay == GiveWay::Never) continue;
+        looks[i].area = all[i]->faceCamera ? view->area : all[i]->AreaIn(*camera, view->matrix);
+    }
     const auto areaOf = [&](const Canvas& canvas) -> std::optional<Area> {
         const auto at = std::ranges::find(all, &canvas);
         if (at == all.end() || canvas.giveWay == GiveWay::Never) return canvas.AreaOnScreen(*camera, true);
-        return areaIn(canvas, looks[static_cast<size_t>(at - all.begin())].view);
+        return looks[static_cast<size_t>(at - all.begin())].area;
     };
     std::vector<KeptInSight::Sight> kept =
         camera ? KeptInSight::OnScreen(*camera, areaOf) : std::vector<KeptInSight::Sight>();
@@ -300,7 +303,7 @@ void Canvas::GiveWayAll() {
                                                            : std::min(1.0f, canvas->viewAlpha + step);
         }
         if (canvas->giveWay == GiveWay::Never) continue;
-        const std::optional<Area> area = areaIn(*canvas, view);
+        const std::optional<Area>& area = looks[i].area;
         if (!area) {
             canvas->hasGivenWay = false;
             canvas->gaveWayTo.clear();
