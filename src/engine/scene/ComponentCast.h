@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <type_traits>
 #include <typeinfo>
 #include <unordered_map>
 
@@ -11,6 +12,10 @@ namespace scrap {
 template <class T, class From>
 T* ComponentCast(From* from) {
     if (!from) return nullptr;
+    // Most searches find a component of just the type asked for.
+    if constexpr (std::is_base_of_v<From, T>) {
+        if (&typeid(*from) == &typeid(T)) return static_cast<T*>(from);
+    }
     static constexpr std::ptrdiff_t none = PTRDIFF_MIN;
     // Facts about types, the same in every run of the program.
     static std::unordered_map<const std::type_info*, std::ptrdiff_t> offsets;

@@ -43,6 +43,27 @@ struct Canvases : Tracked {
 
 }  // namespace
 
+/// Where the labels of the world are placed each frame; kept from frame to frame, so that placing them allocates
+/// nothing once it has room.
+struct Canvas::Placing {
+    struct Look {
+        std::optional<InView> view;
+        /// Where it is drawn, for those that give way.
+        std::optional<Area> area;
+        bool beyond = false;
+        bool hidden = false;
+    };
+    std::vector<Look> looks;
+    std::vector<KeptInSight::Sight> kept;
+    std::vector<Canvas*> shown;
+    std::vector<std::optional<Area>> hangs;
+    std::vector<size_t> ranked;
+    std::vector<char> gives;
+    std::vector<Area> barred;
+    std::vector<const Canvas*> gaveWayTo;
+    const Camera* camera = nullptr;
+};
+
 REGISTER_TYPE(Canvas);
 
 void Canvas::Describe(Fields<Canvas>& fields) {
@@ -80,6 +101,11 @@ Vector3 Canvas::FromScreen(Vector2 pixels) const {
 
 Vector2 Canvas::ToScreen(Vector3 position) const {
     return ScreenMatrix() * Vector4(GetObject().InverseTransformPoint(position), 1);
+}
+
+GroupState Canvas::GroupsAbove() const {
+    const Object* above = GetObject().Parent();
+    return above ? groupsAbove.Of(*above) : GroupState();
 }
 
 bool Canvas::CoversScreen() const {
@@ -223,15 +249,11 @@ std::optional<Area> Canvas::AreaIn(const Matrix& toPixels) const {
 void Canvas::GiveWayAll() {
     const Camera* camera = Camera::Main();
     const std::vector<Canvas*>& all = RunLocal<Canvases>().inWorld;
+    Placing& placing = RunLocal<Placing>();
+    placing.camera = camera;
     // Each is measured once, where it hangs now, lifted and not.
-    struct Look {
-        std::optional<InView> view;
-        /// Where it is drawn, for those that give way.
-        std::optional<Area> area;
-        bool beyond = false;
-        bool hidden = false;
-    };
-    std::vector<Look> looks(all.size());
+    std::vector<Placing::Look>& looks = placing.looks;
+    looks.assign(all.size(), {});
     if (camera) {
         const Frustum& frustum = camera->ViewFrustum();
         const Vector3 eye = camera->GetObject().Position();
@@ -253,13 +275,15 @@ void Canvas::GiveWayAll() {
         if (!view || all[i]->giveWay == GiveWay::Never) continue;
         looks[i].area = all[i]->faceCamera ? view->area : all[i]->AreaIn(*camera, view->matrix);
     }
-    const auto areaOf = [&](const Canvas& canvas) -> std::optional<Area> {
+    // Small enough to be held without allocating.
+    const auto areaOf = [&placing, &all](const Canvas& canvas) -> std::optional<Area> {
         const auto at = std::ranges::find(all, &canvas);
-        if (at == all.end() || canvas.giveWay == GiveWay::Never) return canvas.AreaOnScreen(*camera, true);
-        return looks[static_cast<size_t>(at - all.begin())].area;
+        if (at == all.end() || canvas.giveWay == GiveWay::Never) return canvas.AreaOnScreen(*placing.camera, true);
+        return placing.looks[static_cast<size_t>(at - all.begin())].area;
     };
-    std::vector<KeptInSight::Sight> kept =
-        camera ? KeptInSight::OnScreen(*camera, areaOf) : std::vector<KeptInSight::Sight>();
+    std::vector<KeptInSight::Sight>& kept = placing.kept;
+    kept.clear();
+    if (camera) KeptInSight::OnScreen(*camera, areaOf, kept);
     // Quick enough to clear the way as one walks in, slow enough not to flicker at an edge.
     constexpr float fadeSeconds = 0.25f;
     constexpr float moveRate = 20;
@@ -276,11 +300,8 @@ void Canvas::GiveWayAll() {
 
     // Those that give way and show anything; one out of view, hidden by its group or shrunk to nothing costs little,
     // and is placed afresh when it shows again.
-    std::vector<Canvas*> shown;
-    // Where each of them is drawn, which is also where it hangs while it has not moved out of the way.
-    std::vector<Area> drawn;
-    shown.reserve(all.size());
-    drawn.reserve(all.size());
+    std::vector<Canvas*>& shown = placing.shown;
+    shown.clear();
     kept.reserve(kept.size() + all.size());
     // Those kept in sight by themselves are listed already.
     const size_t keptByThemselves = kept.size();
@@ -289,8 +310,8 @@ void Canvas::GiveWayAll() {
                            [canvas](const KeptInSight::Sight& sight) { return sight.canvas == canvas; });
     };
     // Where each of them hangs, kept in view but not lifted out of the way.
-    std::vector<std::optional<Area>> hangs;
-    hangs.reserve(all.size());
+    std::vector<std::optional<Area>>& hangs = placing.hangs;
+    hangs.clear();
     const std::optional<Area> nowhere;
     for (size_t i = 0; i < all.size(); ++i) {
         Canvas* canvas = all[i];
@@ -310,7 +331,6 @@ void Canvas::GiveWayAll() {
             continue;
         }
         shown.push_back(canvas);
-        drawn.push_back(*area);
         hangs.push_back(canvas->wayLift == 0 ? area : view->unlifted ? view->unlifted : canvas->AreaOnScreen(*camera));
         // Every label of the world that gives way is also one that others give way to, so that of two signs or
         // bubbles on each other one clears the other.
@@ -318,7 +338,8 @@ void Canvas::GiveWayAll() {
     }
     // Placed from those that the others give way to, the nearest of the first queue, down to the farthest of the last,
     // so that each is measured against where those it gives way to are drawn now rather than a frame ago.
-    std::vector<size_t> ranked(shown.size());
+    std::vector<size_t>& ranked = placing.ranked;
+    ranked.resize(shown.size());
     std::iota(ranked.begin(), ranked.end(), size_t{0});
     if (camera) {
         std::ranges::stable_sort(ranked, [&](size_t a, size_t b) {
@@ -338,7 +359,9 @@ void Canvas::GiveWayAll() {
         }
     };
     // Whether the one being placed gives way to each of those kept in sight.
-    std::vector<char> gives;
+    std::vector<char>& gives = placing.gives;
+    std::vector<Area>& barred = placing.barred;
+    std::vector<const Canvas*>& gaveWayTo = placing.gaveWayTo;
     for (const size_t index : ranked) {
         Canvas* canvas = shown[index];
         // Measured where it hangs, kept in view, not where it was moved to, so that it stays moved while it would
@@ -363,14 +386,14 @@ void Canvas::GiveWayAll() {
             return std::ranges::find(all, &label) < std::ranges::find(all, canvas);
         };
         // Where it may not end up: on a widget, or on a label that it gives way to.
-        std::vector<Area> barred;
+        barred.clear();
         gives.assign(kept.size(), 0);
         for (size_t k = 0; k < kept.size(); ++k) {
             const KeptInSight::Sight& sight = kept[k];
             gives[k] = sight.canvas && givesWayTo(*sight.canvas);
             if (sight.isWidget || gives[k]) barred.push_back(sight.area);
         }
-        std::vector<const Canvas*> gaveWayTo;
+        gaveWayTo.clear();
         for (size_t k = 0; k < kept.size(); ++k) {
             const KeptInSight::Sight& sight = kept[k];
             if (!area || !sight.area.Overlaps(*area)) continue;
@@ -419,7 +442,7 @@ void Canvas::GiveWayAll() {
             faded = fadedOverWidget;
         }
         const float shift = fade ? 0 : lift - drop;
-        canvas->gaveWayTo = std::move(gaveWayTo);
+        canvas->gaveWayTo.assign(gaveWayTo.begin(), gaveWayTo.end());
         if (!canvas->hasGivenWay) {
             canvas->wayLift = shift;
             canvas->wayAlpha = fade ? faded : 1;

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/DrawnPiece.h"
 #include "engine/ui/Widget.h"
 
@@ -45,6 +46,9 @@ public:
     /// checks of the layout.
     std::vector<DrawnPiece> DrawnPieces(const Camera* camera) const;
 
+    /// What the groups above its object add up to.
+    GroupState GroupsAbove() const;
+
     /// Whether an opaque panel of its own, or of one of its children, hides the whole screen.
     bool CoversScreen() const;
     void DrawOnScreen(DrawList& list) const;
@@ -59,6 +63,7 @@ protected:
 
 private:
     friend class KeptInSight;
+    struct Placing;
 
     /// Where, how large and how turned it is drawn, slid into view and lifted out of the way or at its place, in
     /// `camera`'s view; empty when it is out of view.
@@ -113,6 +118,7 @@ private:
     float eyeDistance = 0;
     /// Its place among the see-through things of the world: see `Material::renderQueue`.
     int queue = 4000;
+    GroupsUp groupsAbove;
 };
 
 }  // namespace scrap

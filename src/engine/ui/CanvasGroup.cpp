@@ -2,6 +2,7 @@
 
 #include "engine/core/Lists.h"
 #include "engine/core/RunLocal.h"
+#include "engine/ui/Rect.h"
 
 namespace scrap {
 namespace {
@@ -51,6 +52,29 @@ const CanvasGroup* GroupState::GroupOn(const Object& object) {
     // A group lives in a rectangle, which knows it.
     const Rect* rect = object.GetComponent<Rect>();
     return rect ? rect->Group() : nullptr;
+}
+
+GroupState GroupsUp::Of(const Object& object) const {
+    // The way up holds while each object on it still has the parent it had, and no rectangle has been made that
+    // might stand on it.
+    const Object* step = &object;
+    bool holds = madeCount == Rect::MadeCount();
+    for (size_t i = 0; holds && i < wayUp.size(); ++i, step = step->Parent()) {
+        holds = step && wayUp[i].object.Get() == step;
+    }
+    if (!holds || step) {
+        wayUp.clear();
+        for (Object* up = &const_cast<Object&>(object); up; up = up->Parent()) {
+            wayUp.push_back({up, up->GetComponent<Rect>()});
+        }
+        madeCount = Rect::MadeCount();
+    }
+    GroupState state;
+    for (auto up = wayUp.rbegin(); up != wayUp.rend(); ++up) {
+        const Rect* rect = up->rect.Get();
+        state = state.Through(rect ? rect->Group() : nullptr);
+    }
+    return state;
 }
 
 GroupState GroupState::Through(const CanvasGroup* group) const {

@@ -57,4 +57,19 @@ struct GroupState {
     GroupState Through(const CanvasGroup* group) const;
 };
 
+/// `GroupState::Of` for an object asked every frame: the way up from it, with the rectangle of each object on it, is
+/// kept while it holds, so that only the groups' own state is read again.
+class GroupsUp {
+public:
+    GroupState Of(const Object& object) const;
+
+private:
+    struct Step {
+        Ref<Object> object;
+        Ref<Rect> rect;
+    };
+    mutable std::vector<Step> wayUp;
+    mutable std::uint64_t madeCount = 0;
+};
+
 }  // namespace scrap

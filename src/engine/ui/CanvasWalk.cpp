@@ -1,6 +1,7 @@
 #include "engine/ui/CanvasWalk.h"
 
 #include "engine/core/Errors.h"
+#include "engine/core/RunLocal.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasParticles.h"
 #include "engine/ui/Control.h"
@@ -19,18 +20,33 @@ Area BoundsOnScreen(const Area& area, const Matrix& matrix) {
     return {bounds.min, bounds.max};
 }
 
+/// The room of walks that have ended, for those to come: there are many a frame, each soon over.
+struct SparePlacements : std::vector<std::vector<Placement>> {};
+
 }  // namespace
 
 CanvasWalk::CanvasWalk(const Canvas& canvas, const Matrix& rootMatrix, Purpose purpose, float alpha)
     : purpose(purpose), onScreen(canvas.IsOnScreen()) {
-    const Object* above = canvas.GetObject().Parent();
-    GroupState groups = above ? GroupState::Of(*above) : GroupState();
+    GroupState groups = canvas.GroupsAbove();
     groups.alpha *= alpha;
-    // Enough for most labels at once, rather than growing step by step.
-    placements.reserve(32);
+    if (auto& spare = RunLocal<SparePlacements>(); !spare.empty()) {
+        placements = std::move(spare.back());
+        spare.pop_back();
+    } else {
+        // Enough for most labels at once, rather than growing step by step.
+        placements.reserve(32);
+    }
     Visit({.rect = &canvas.GetRect(), .matrix = rootMatrix, .groups = groups});
     // The list can grow while it is walked.
     for (size_t i = 0; i < putOnTop.size(); ++i) Visit(putOnTop[i]);
+}
+
+CanvasWalk::~CanvasWalk() {
+    constexpr size_t mostKept = 8;
+    auto& spare = RunLocal<SparePlacements>();
+    if (spare.size() >= mostKept) return;
+    placements.clear();
+    spare.push_back(std::move(placements));
 }
 
 void CanvasWalk::Visit(Placement placement) {

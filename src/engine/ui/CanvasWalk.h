@@ -31,6 +31,9 @@ public:
 
     /// `alpha` fades the whole canvas.
     CanvasWalk(const Canvas& canvas, const Matrix& rootMatrix, Purpose purpose, float alpha = 1);
+    ~CanvasWalk();
+    CanvasWalk(const CanvasWalk&) = delete;
+    CanvasWalk& operator=(const CanvasWalk&) = delete;
 
     void Paint(Painter& painter) const;
     /// The topmost object that catches a press; null when there is none.

@@ -11,7 +11,7 @@ void Control::Describe(Fields<Control>& fields) {
 }
 
 bool Control::AcceptsInput() const {
-    return interactable && IsActiveAndEnabled() && GroupState::Of(GetObject()).interactable;
+    return interactable && IsActiveAndEnabled() && groupsUp.Of(GetObject()).interactable;
 }
 
 }  // namespace scrap

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Widget.h"
 
 namespace scrap {
@@ -45,6 +46,7 @@ private:
     /// How far outside its rectangle a press still counts.
     float reach = 0;
     bool pressed = false;
+    GroupsUp groupsUp;
 };
 
 }  // namespace scrap

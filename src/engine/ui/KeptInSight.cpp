@@ -31,24 +31,6 @@ Area DrawnArea(const Matrix& toScreen, const Rect& rect) {
     return area;
 }
 
-/// What the groups above objects add up to, for many objects of a few trees.
-class Groups {
-public:
-    Groups() { states.reserve(64); }
-
-    GroupState Of(const Object& object) {
-        const auto known = std::ranges::find(states, &object, &std::pair<const Object*, GroupState>::first);
-        if (known != states.end()) return known->second;
-        const GroupState above = object.Parent() ? Of(*object.Parent()) : GroupState();
-        const GroupState state = above.Through(GroupState::GroupOn(object));
-        states.emplace_back(&object, state);
-        return state;
-    }
-
-private:
-    std::vector<std::pair<const Object*, GroupState>> states;
-};
-
 }  // namespace
 
 REGISTER_TYPE(KeptInSight);
@@ -68,10 +50,10 @@ const Canvas* KeptInSight::CanvasOf(const Rect& rect) const {
 
 void KeptInSight::OnDisable() { std::erase(RunLocal<Kept>().enabled, this); }
 
-std::vector<KeptInSight::Sight> KeptInSight::OnScreen(const Camera& camera,
-                                                      const std::function<std::optional<Area>(const Canvas&)>& areaOf) {
-    std::vector<Sight> sights;
-    Groups groups;
+void KeptInSight::OnScreen(const Camera& camera, const std::function<std::optional<Area>(const Canvas&)>& areaOf,
+                           std::vector<Sight>& sights) {
+    const Canvas* lastCanvas = nullptr;
+    Matrix toScreen{1};
     for (const KeptInSight* kept : RunLocal<Kept>().enabled) {
         const Object& object = kept->GetObject();
         if (const Rect* rect = object.GetComponent<Rect>()) {
@@ -80,9 +62,13 @@ std::vector<KeptInSight::Sight> KeptInSight::OnScreen(const Camera& camera,
             // Where the canvas is out of view, the rest is not worth asking.
             const std::optional<Area> area = canvas->IsOnScreen() ? std::nullopt : areaOf(*canvas);
             if (!canvas->IsOnScreen() && !area) continue;
-            if (groups.Of(object).alpha <= 0 || object.WorldScale().y <= 0) continue;
+            if (kept->groupsUp.Of(object).alpha <= 0 || object.WorldScale().y <= 0) continue;
             if (canvas->IsOnScreen()) {
-                const Matrix toScreen = Canvas::ScreenMatrix() * glm::inverse(canvas->GetObject().WorldMatrix());
+                // Most of them share one canvas.
+                if (canvas != lastCanvas) {
+                    lastCanvas = canvas;
+                    toScreen = Canvas::ScreenMatrix() * glm::inverse(canvas->GetObject().WorldMatrix());
+                }
                 sights.push_back({DrawnArea(toScreen, *rect), true});
             } else {
                 sights.push_back({*area, false, canvas});
@@ -100,7 +86,6 @@ std::vector<KeptInSight::Sight> KeptInSight::OnScreen(const Camera& camera,
         }
         if (inFront) sights.push_back({area, false});
     }
-    return sights;
 }
 
 }  // namespace scrap

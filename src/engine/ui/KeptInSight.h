@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Area.h"
+#include "engine/ui/CanvasGroup.h"
 
 namespace scrap {
 
@@ -28,10 +29,10 @@ public:
         /// Of a label of the world, which those drawn under it need not clear.
         const Canvas* canvas = nullptr;
     };
-    /// What the enabled ones cover in `camera`'s view; things behind it and faded widgets are left out. `areaOf`
-    /// tells where a canvas of the world is drawn, if anywhere.
-    static std::vector<Sight> OnScreen(const Camera& camera,
-                                       const std::function<std::optional<Area>(const Canvas&)>& areaOf);
+    /// What the enabled ones cover in `camera`'s view, added to `sights`; things behind it and faded widgets are left
+    /// out. `areaOf` tells where a canvas of the world is drawn, if anywhere.
+    static void OnScreen(const Camera& camera, const std::function<std::optional<Area>(const Canvas&)>& areaOf,
+                         std::vector<Sight>& sights);
 
 protected:
     void OnEnable() override;
@@ -44,6 +45,7 @@ private:
     Vector3 center{0, 1, 0};
     Vector3 size{0.8f, 2, 0.8f};
     mutable Ref<Canvas> canvas;
+    GroupsUp groupsUp;
 };
 
 }  // namespace scrap

@@ -31,7 +31,18 @@ void Rect::Validate() {
     FindWidgets();
 }
 
+namespace {
+
+struct RectsMade {
+    std::uint64_t count = 0;
+};
+
+}  // namespace
+
+std::uint64_t Rect::MadeCount() { return RunLocal<RectsMade>().count; }
+
 void Rect::OnCreate() {
+    ++RunLocal<RectsMade>().count;
     FindWidgets();
     // Other components may note the position as they are created.
     if (!IsInLayout()) PlaceInParent();

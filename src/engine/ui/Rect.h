@@ -66,6 +66,8 @@ public:
     Canvas* GetCanvas() const;
     /// The group on its own object, if any.
     const CanvasGroup* Group() const { return group.Get(); }
+    /// How many rectangles this run has made; what is known of where they stand holds while it stays the same.
+    static std::uint64_t MadeCount();
 
 protected:
     void Validate() override;

@@ -59,6 +59,19 @@ TEST_F(ControlsTest, GroupsCoversAndScaleDecideAboutAPressButAlphaDoesNot) {
     EXPECT_TRUE(TapAnswered("Button"));
 }
 
+TEST_F(ControlsTest, AControlFollowsTheGroupsAboveItWhereverItIsMoved) {
+    Show(R"({"name": "Off", "components": {"CanvasGroup": {"interactable": false}}},
+            {"name": "Plain", "children": [{"name": "Holder", "children": [{"prefab": "ui/kit/button"}]}]})");
+    const Button& button = Get<Button>("Button");
+    EXPECT_TRUE(button.AcceptsInput());
+    Named("Holder").SetParent(&Named("Off"));
+    EXPECT_FALSE(button.AcceptsInput()) << "moved under a group that takes no input";
+    Named("Holder").SetParent(&Named("Plain"));
+    EXPECT_TRUE(button.AcceptsInput()) << "moved back";
+    Named("Plain").AddComponent<CanvasGroup>().SetInteractable(false);
+    EXPECT_FALSE(button.AcceptsInput()) << "a group added above it";
+}
+
 TEST_F(ControlsTest, StickTrailsItsFingerWhileAnotherPressesAButton) {
     Show(R"({"prefab": "ui/kit/stick"}, {"prefab": "ui/kit/button"})");
     Stick& stick = Get<Stick>("Stick");
