@@ -58,7 +58,6 @@ struct Canvas::Placing {
     std::vector<Canvas*> shown;
     std::vector<std::optional<Area>> hangs;
     std::vector<size_t> ranked;
-    std::vector<char> gives;
     std::vector<Area> barred;
     std::vector<const Canvas*> gaveWayTo;
     const Camera* camera = nullptr;
@@ -254,6 +253,7 @@ void Canvas::GiveWayAll() {
     // Each is measured once, where it hangs now, lifted and not.
     std::vector<Placing::Look>& looks = placing.looks;
     looks.assign(all.size(), {});
+    for (size_t i = 0; i < all.size(); ++i) all[i]->lookIndex = i;
     if (camera) {
         const Frustum& frustum = camera->ViewFrustum();
         const Vector3 eye = camera->GetObject().Position();
@@ -275,11 +275,17 @@ void Canvas::GiveWayAll() {
         if (!view || all[i]->giveWay == GiveWay::Never) continue;
         looks[i].area = all[i]->faceCamera ? view->area : all[i]->AreaIn(*camera, view->matrix);
     }
+    // Where a canvas stands among them, or past them all.
+    const auto indexOf = [&all](const Canvas& canvas) {
+        return canvas.lookIndex < all.size() && all[canvas.lookIndex] == &canvas ? canvas.lookIndex : all.size();
+    };
     // Small enough to be held without allocating.
-    const auto areaOf = [&placing, &all](const Canvas& canvas) -> std::optional<Area> {
-        const auto at = std::ranges::find(all, &canvas);
-        if (at == all.end() || canvas.giveWay == GiveWay::Never) return canvas.AreaOnScreen(*placing.camera, true);
-        return placing.looks[static_cast<size_t>(at - all.begin())].area;
+    const auto areaOf = [&placing, &indexOf](const Canvas& canvas) -> std::optional<Area> {
+        const size_t at = indexOf(canvas);
+        if (at == placing.looks.size() || canvas.giveWay == GiveWay::Never) {
+            return canvas.AreaOnScreen(*placing.camera, true);
+        }
+        return placing.looks[at].area;
     };
     std::vector<KeptInSight::Sight>& kept = placing.kept;
     kept.clear();
@@ -359,7 +365,6 @@ void Canvas::GiveWayAll() {
         }
     };
     // Whether the one being placed gives way to each of those kept in sight.
-    std::vector<char>& gives = placing.gives;
     std::vector<Area>& barred = placing.barred;
     std::vector<const Canvas*>& gaveWayTo = placing.gaveWayTo;
     for (const size_t index : ranked) {
@@ -372,7 +377,7 @@ void Canvas::GiveWayAll() {
         bool fade = false;
         float faded = fadedOverThing;
         const bool rises = canvas->giveWay == GiveWay::Rise;
-        const auto givesWayTo = [canvas, &all](const Canvas& label) {
+        const auto givesWayTo = [canvas, &indexOf](const Canvas& label) {
             // Of two labels of the world, one gives way to the other: that of a later queue, such as a damage
             // number to a speech bubble, and in the same queue the farther to the nearer, which is drawn over it.
             if (&label == canvas) return false;
@@ -383,21 +388,19 @@ void Canvas::GiveWayAll() {
             if (label.queue != canvas->queue) return label.queue < canvas->queue;
             if (label.eyeDistance != canvas->eyeDistance) return label.eyeDistance < canvas->eyeDistance;
             // At one place, such as two counters that pop up together, the later gives way.
-            return std::ranges::find(all, &label) < std::ranges::find(all, canvas);
+            return indexOf(label) < indexOf(*canvas);
         };
         // Where it may not end up: on a widget, or on a label that it gives way to.
         barred.clear();
-        gives.assign(kept.size(), 0);
-        for (size_t k = 0; k < kept.size(); ++k) {
-            const KeptInSight::Sight& sight = kept[k];
-            gives[k] = sight.canvas && givesWayTo(*sight.canvas);
-            if (sight.isWidget || gives[k]) barred.push_back(sight.area);
-        }
         gaveWayTo.clear();
-        for (size_t k = 0; k < kept.size(); ++k) {
+        for (size_t k = 0; area && k < kept.size(); ++k) {
             const KeptInSight::Sight& sight = kept[k];
-            if (!area || !sight.area.Overlaps(*area)) continue;
-            if (sight.canvas && !gives[k]) continue;
+            // Moved only up or down, it never meets what lies beside it.
+            if (std::max(sight.area.min.x, area->min.x) > std::min(sight.area.max.x, area->max.x)) continue;
+            const bool gives = sight.canvas && givesWayTo(*sight.canvas);
+            if (sight.isWidget || gives) barred.push_back(sight.area);
+            if (!sight.area.Overlaps(*area)) continue;
+            if (sight.canvas && !gives) continue;
             if (sight.canvas) gaveWayTo.push_back(sight.canvas);
             if (!sight.isWidget && !sight.canvas && !canvas->clearsThings) continue;
             // A thing is cleared by rising over it and a widget of the interface by sinking below it, unless that

@@ -116,6 +116,8 @@ private:
     std::vector<const Canvas*> gaveWayTo;
     /// How far it was from the camera when it was last placed.
     float eyeDistance = 0;
+    /// Where it stood among the canvases of the world when they were last placed.
+    size_t lookIndex = 0;
     /// Its place among the see-through things of the world: see `Material::renderQueue`.
     int queue = 4000;
     GroupsUp groupsAbove;
