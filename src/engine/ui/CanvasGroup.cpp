@@ -59,8 +59,9 @@ GroupState GroupsUp::Of(const Object& object) const {
     // might stand on it.
     const Object* step = &object;
     bool holds = madeCount == Rect::MadeCount();
-    for (size_t i = 0; holds && i < wayUp.size(); ++i, step = step->Parent()) {
+    for (size_t i = 0; holds && i < wayUp.size(); ++i) {
         holds = step && wayUp[i].object.Get() == step;
+        if (holds) step = step->Parent();
     }
     if (!holds || step) {
         wayUp.clear();

@@ -70,6 +70,10 @@ TEST_F(ControlsTest, AControlFollowsTheGroupsAboveItWhereverItIsMoved) {
     EXPECT_TRUE(button.AcceptsInput()) << "moved back";
     Named("Plain").AddComponent<CanvasGroup>().SetInteractable(false);
     EXPECT_FALSE(button.AcceptsInput()) << "a group added above it";
+    Named("Holder").SetParent(Named("Plain").Parent());
+    EXPECT_TRUE(button.AcceptsInput()) << "moved nearer the root";
+    Named("Holder").SetParent(nullptr);
+    EXPECT_TRUE(button.AcceptsInput()) << "taken off the canvas";
 }
 
 TEST_F(ControlsTest, StickTrailsItsFingerWhileAnotherPressesAButton) {
