@@ -60,6 +60,7 @@ struct Canvas::Placing {
     std::vector<size_t> ranked;
     std::vector<Area> barred;
     std::vector<const Canvas*> gaveWayTo;
+    std::vector<const Object*> aboveIgnoring;
     const Camera* camera = nullptr;
 };
 
@@ -257,11 +258,13 @@ void Canvas::GiveWayAll() {
     if (camera) {
         const Frustum& frustum = camera->ViewFrustum();
         const Vector3 eye = camera->GetObject().Position();
+        std::vector<const Object*>& aboveIgnoring = placing.aboveIgnoring;
+        CanvasGroup::AboveShownIgnoring(aboveIgnoring);
         for (size_t i = 0; i < all.size(); ++i) {
             // Faded out by its own group, it draws nothing, and covers nothing, wherever it is.
             const CanvasGroup* group = all[i]->GetRect().Group();
             if (group && group->IsEnabled() && group->Alpha() <= 0 &&
-                !CanvasGroup::IsAnyIgnoringBelow(all[i]->GetObject())) {
+                std::ranges::find(aboveIgnoring, &all[i]->GetObject()) == aboveIgnoring.end()) {
                 looks[i].hidden = true;
                 continue;
             }

@@ -38,6 +38,14 @@ bool CanvasGroup::IsAnyIgnoringBelow(const Object& object, bool faded) {
     });
 }
 
+void CanvasGroup::AboveShownIgnoring(std::vector<const Object*>& above) {
+    above.clear();
+    for (const Ref<CanvasGroup>& group : RunLocal<IgnoringGroups>()) {
+        if (!group || !group->ignoreParents || !group->IsActiveAndEnabled() || group->alpha <= 0) continue;
+        for (const Object* object = &group->GetObject(); object; object = object->Parent()) above.push_back(object);
+    }
+}
+
 Tween CanvasGroup::TweenAlpha(float end, float duration) {
     return Tweens::To(
         *this, [this] { return alpha; }, [this](float value) { SetAlpha(value); }, end, duration);

@@ -25,6 +25,9 @@ public:
     /// Whether some group below `object` may show though `object` is faded out, or with `faded`, also one that is
     /// itself faded out, such as one that may still catch presses where `object` lets them through.
     static bool IsAnyIgnoringBelow(const Object& object, bool faded = false);
+    /// The objects on and above each group that ignores those above it and is not faded out: those that
+    /// `IsAnyIgnoringBelow` is true of, for asking of many objects at one moment.
+    static void AboveShownIgnoring(std::vector<const Object*>& above);
 
     /// The group is the target, apart from its object.
     Tween TweenAlpha(float end, float duration);
